@@ -1,0 +1,54 @@
+// Tables of black-box cases: exact stdin bytes in, exact stdout bytes and exit status out.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "run_program.h"
+
+// Wide integers for exact models of 64-bit wrap-around.
+__extension__ using i128 = __int128;
+__extension__ using u128 = unsigned __int128;
+
+struct Case {
+    const char* name;
+    std::string in;
+    std::string out;  // exact bytes; for status 2 the expectation is always empty
+    int status;
+};
+
+inline std::string program_name(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// The bad-input convention: nothing on stdout, one line "<program>: ..." on stderr, status 2.
+inline void expect_bad_input(const std::string& path, const Outcome& r) {
+    EXPECT_EQ(r.status, 2) << describe(r);
+    EXPECT_EQ(r.out, "");
+    const std::string prefix = program_name(path) + ": ";
+    EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << "stderr: " << r.err;
+    EXPECT_GT(r.err.size(), prefix.size() + 1) << "stderr: " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "stderr must be one line: " << r.err;
+}
+
+// Specified outcomes write nothing to stderr.
+inline void expect_answer(const Outcome& r, const std::string& out, int status) {
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.status, status) << describe(r);
+    EXPECT_EQ(r.err, "");
+}
+
+inline void expect_case(const std::string& path, const Case& c, const RunOptions& options = {}) {
+    SCOPED_TRACE(std::string(c.name) + " | stdin: " + c.in.substr(0, 200));
+    const Outcome r = run_program(path, c.in, options);
+    if (c.status == 2) {
+        expect_bad_input(path, r);
+    } else {
+        expect_answer(r, c.out, c.status);
+    }
+}
+
+inline void expect_cases(const std::string& path, std::span<const Case> cases, const RunOptions& options = {}) {
+    for (const Case& c : cases) expect_case(path, c, options);
+}
