@@ -1,0 +1,27 @@
+// The process runner itself: large data both ways must not deadlock, and a child that ignores its
+// input must not take the test down with SIGPIPE.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+TEST(RunProgram, MegabytesBothWaysThroughCat) {
+    std::string big(16u << 20, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 97) big[i] = '\n';
+    const Outcome r = run_program("/bin/cat", big);
+    EXPECT_EQ(r.status, 0) << describe(r);
+    EXPECT_EQ(r.out.size(), big.size());
+    EXPECT_TRUE(r.out == big);
+}
+
+TEST(RunProgram, ChildThatReadsNothing) {
+    const Outcome r = run_program("/bin/true", std::string(8u << 20, '1'));
+    EXPECT_EQ(r.status, 0) << describe(r);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(RunProgram, MissingBinaryIsStatus127) {
+    const Outcome r = run_program("/nonexistent/program", "");
+    EXPECT_EQ(r.status, 127);
+}
