@@ -1,4 +1,8 @@
 """The case type shared by the gen_<problem>.py modules, and small helpers for writing instances."""
+import os
+import signal
+import subprocess
+import time
 from dataclasses import dataclass
 from typing import BinaryIO, Callable
 
@@ -34,3 +38,36 @@ def write_ints(f: BinaryIO, values, per_line: int = 16) -> None:
         chunk.append(" ".join(line))
     if chunk:
         f.write(("\n".join(chunk) + "\n").encode())
+
+
+def measure(binary, in_path, out_path, err_path, timeout):
+    """Runs binary once with stdin from in_path, stdout and stderr into files.
+
+    Returns (wall seconds or None on time-out, peak RSS in MiB, exit status), the status being an
+    int, "signal N" or "timeout". Peak memory comes from /usr/bin/time: a child forked by this
+    Python process would carry the interpreter's own high-water mark in its max RSS."""
+    rss_path = out_path + ".rss"
+    with open(in_path, "rb") as fin, open(out_path, "wb") as fout, open(err_path, "wb") as ferr:
+        start = time.perf_counter()
+        proc = subprocess.Popen(["/usr/bin/time", "-f", "%x %M", "-o", rss_path, binary],
+                                stdin=fin, stdout=fout, stderr=ferr, start_new_session=True)
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)  # the solver too, not only time
+            proc.wait()
+            return None, float("nan"), "timeout"
+        seconds = time.perf_counter() - start
+    with open(rss_path) as f:
+        report = f.read().split("\n")
+    status, peak = proc.returncode, float("nan")
+    for line in report:
+        words = line.split()
+        if line.startswith("Command terminated by signal"):
+            status = "signal " + words[-1]
+        elif len(words) == 2 and words[1].isdigit():
+            peak = int(words[1]) / 1024.0
+            if status == proc.returncode and words[0].lstrip("-").isdigit():
+                status = int(words[0])
+    os.remove(rss_path)
+    return seconds, peak, status
