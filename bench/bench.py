@@ -15,6 +15,7 @@ class Case:
     size: float         # the instance size plotted on the x axis (n, N, ...)
     generate: Callable[[BinaryIO], None]  # writes the instance to a binary file
     status: int = 0     # expected exit status
+    plot: bool = False  # part of the problem's size sweep drawn on its chart
 
 
 def text(s: str) -> Callable[[BinaryIO], None]:
