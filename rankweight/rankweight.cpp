@@ -166,18 +166,21 @@ int main() {
     }
     const bool weighted = N <= 2 * p - 2;
     try {
-        // The reservation is only address space until values arrive: a count the input cannot back
-        // touches no more memory than the values it brings.
+        // Storage grows with the values that arrive (doubling, up to N), so a count the input
+        // cannot back costs no more than the values it brings.
+        const std::size_t count = static_cast<std::size_t>(N);
         std::vector<int> values;
-        if (weighted) values.reserve(static_cast<std::size_t>(N));
-        for (int i = 0; i < N; ++i) {
+        if (weighted) values.reserve(std::min<std::size_t>(count, 1 << 24));
+        for (std::size_t i = 0; i < count; ++i) {
             int v;
             if (!read(v)) {
                 std::cerr << "rankweight: value " << i + 1 << " of " << N
                           << " is missing or not a 32-bit integer\n";
                 return 2;
             }
-            if (weighted) values.push_back(v);
+            if (!weighted) continue;
+            if (values.size() == values.capacity()) values.reserve(std::min(count, 2 * values.capacity()));
+            values.push_back(v);
         }
         const int sum = N >= 1 && weighted ? solve(values) : 0;
         std::cout << sum << std::endl;

@@ -3,7 +3,8 @@
 // taken modulo a factored modulus m from a table of i! for i = 0 .. n, each split into its value
 // part (the product of 1 .. i with every prime of m divided out, coprime to m) and the exponent of
 // each prime of m.
-// Time O(n + number of nonzero terms) after a fixed trial-division factorisation of m; memory
+// Only the terms that can be nonzero are summed, and the table is built only when there is one.
+// Time O(n + min(k/2, n)) after a fixed trial-division factorisation of m; memory
 // 4 (2 + number of primes) bytes per table entry, 12 for the prime 1000000007.
 #include <algorithm>
 #include <cstddef>
