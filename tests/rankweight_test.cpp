@@ -166,6 +166,10 @@ TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
         expect_same_as_extraction(std::string("3 ") + t + " 2 1");
         expect_same_as_extraction(std::string(t) + " 4 3 2 1 0 -1 -2 -3");
     }
+    // A 0 byte in the input is neither white space nor a digit.
+    expect_same_as_extraction(std::string("1 7\0", 4));
+    expect_same_as_extraction(std::string("2 7\0 8", 6));
+    expect_same_as_extraction(std::string("2 \0 7 8", 7));
 }
 
 // Tokens, signs and white space runs that straddle the reader's 64 KiB refills.
