@@ -1,0 +1,190 @@
+// rankweight: exact cases, its reader against std::istream extraction on awkward tokens, and
+// random instances against brute-force weighted sums.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_table.h"
+
+namespace {
+
+const std::string kRankweight = RANKWEIGHT_BIN;
+constexpr long long kP = 998244353;
+
+const Case kCases[] = {
+    {"no values", "0", "0\n", 0},
+    {"nothing after N = 0 is read", "0 junk", "0\n", 0},
+    {"one value", "1 5", "5\n", 0},
+    {"one negative value", "1 -5", "998244348\n", 0},
+    {"two values weigh 1 each", "2 3 9", "12\n", 0},
+    {"N = 3: weights 8, 4, 0", "3 1 2 3", "32\n", 0},
+    {"N = 4: weights 12, 8, 4, 0", "4 1 2 3 4", "80\n", 0},
+    {"N = 5: weights 216, 108, 36, 0, 0", "5 1 2 3 4 5", "1620\n", 0},
+    {"order of the input does not matter", "5 4 1 5 3 2", "1620\n", 0},
+    {"the two smallest of five weigh nothing", "5 -2147483648 3 -7 5 4", "1620\n", 0},
+    {"largest value", "1 2147483647", "150994941\n", 0},
+    {"smallest value", "1 -2147483648", "847249411\n", 0},
+    {"largest values summed", "2 2147483647 2147483647", "301989882\n", 0},
+    {"terms cancel", "2 -2147483648 2147483647", "998244352\n", 0},
+    {"tokens after the last value are not read", "2 3 9 x", "12\n", 0},
+    {"empty input", "", "", 2},
+    {"negative N", "-1 5", "", 2},
+    {"N not a number", "x", "", 2},
+    {"N past the 32-bit range", "2147483648 1", "", 2},
+    {"a value missing", "3 1 2", "", 2},
+    {"a value not a number", "3 1 x 2", "", 2},
+    {"a value past the 32-bit range", "2 1 2147483648", "", 2},
+    {"a value below the 32-bit range", "2 -2147483649 1", "", 2},
+    {"a sign alone", "2 1 -", "", 2},
+};
+
+TEST(Rankweight, Cases) { expect_cases(kRankweight, kCases); }
+
+// Counts the input cannot back end at once, with or without a weighted sum to compute.
+TEST(Rankweight, CountBeyondTheInput) {
+    for (const char* in : {"2000000000 1 2 3", "1996488704 1 2 3", "2147483647 5", "998244352 1"}) {
+        SCOPED_TRACE(in);
+        const Outcome r = run_program(kRankweight, in, RunOptions{10, 0});
+        expect_bad_input(kRankweight, r);
+        EXPECT_LT(r.seconds, 5.0);
+    }
+}
+
+// C(j, k) mod p for all j < rows, by Pascal's rule: no factorial, no inverse.
+std::vector<long long> pascal_column(std::size_t rows, std::size_t k) {
+    std::vector<long long> row(k + 1, 0), column(rows, 0);
+    row[0] = 1;
+    for (std::size_t j = 0; j < rows; ++j) {
+        if (j > 0) {
+            for (std::size_t i = std::min(j, k); i >= 1; --i) row[i] = (row[i] + row[i - 1]) % kP;
+        }
+        column[j] = row[k];
+    }
+    return column;
+}
+
+// The weighted sum by its definition: a full descending sort, then every rank with its weight.
+// Up to 20 values the sum is exact in 128 bits and reduced once; beyond, weights are taken mod p.
+std::string model(std::vector<long long> values) {
+    const std::size_t n = values.size();
+    if (n == 0) return "0\n";
+    std::sort(values.begin(), values.end(), std::greater<long long>());
+    const std::size_t h = (n + 1) / 2;
+    i128 total = 0;
+    if (n <= 20) {
+        i128 square = 1;
+        for (std::size_t i = 2; i <= h; ++i) square *= static_cast<i128>(i) * static_cast<i128>(i);
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::size_t j = n - 1 - r;
+            if (j + 1 < h) continue;
+            i128 binom = 1;  // C(j, h - 1) exactly
+            for (std::size_t i = 1; i < h; ++i) binom = binom * static_cast<i128>(j - h + 1 + i) / static_cast<i128>(i);
+            total += binom * square * values[r];
+        }
+    } else {
+        long long square = 1;
+        for (std::size_t i = 2; i <= h; ++i) square = square * static_cast<long long>(i) % kP;
+        square = square * square % kP;
+        const std::vector<long long> binom = pascal_column(n, h - 1);
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::size_t j = n - 1 - r;
+            total += static_cast<i128>(binom[j] * square % kP) * values[r];
+        }
+    }
+    const long long residue = static_cast<long long>((total % kP + kP) % kP);
+    return std::to_string(residue) + "\n";
+}
+
+std::string instance(const std::vector<long long>& values) {
+    std::string in = std::to_string(values.size());
+    for (long long v : values) in += " " + std::to_string(v);
+    return in;
+}
+
+TEST(Rankweight, MatchesBruteForceSums) {
+    std::mt19937_64 rng(998244353);
+    auto value = [&](int kind) -> long long {
+        switch (kind) {
+            case 0: return static_cast<long long>(rng() % 7) - 3;  // many repeats
+            case 1: return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
+            default: return rng() % 2 == 0 ? INT32_MIN + static_cast<long long>(rng() % 3)
+                                           : INT32_MAX - static_cast<long long>(rng() % 3);
+        }
+    };
+    for (int iter = 0; iter < 240; ++iter) {
+        const std::size_t n = iter < 200 ? static_cast<std::size_t>(iter % 25) + 1 : 100 + rng() % 3000;
+        std::vector<long long> values(n);
+        const int kind = iter % 3;
+        for (long long& v : values) v = value(kind);
+        const std::string in = instance(values);
+        SCOPED_TRACE("N = " + std::to_string(n) + ", kind " + std::to_string(kind));
+        expect_answer(run_program(kRankweight, in), model(values), 0);
+    }
+}
+
+// What std::istream extraction makes of an input: the values, or nothing for bad input.
+std::optional<std::vector<long long>> extract(const std::string& in) {
+    std::istringstream s(in);
+    int n;
+    if (!(s >> n) || n < 0) return std::nullopt;
+    std::vector<long long> values;
+    for (int i = 0; i < n; ++i) {
+        int v;
+        if (!(s >> v)) return std::nullopt;
+        values.push_back(v);
+    }
+    return values;
+}
+
+void expect_same_as_extraction(const std::string& in) {
+    const Outcome r = run_program(kRankweight, in);
+    const auto values = extract(in);
+    if (values) {
+        expect_answer(r, model(*values), 0);
+    } else {
+        expect_bad_input(kRankweight, r);
+    }
+}
+
+TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
+    const char* tokens[] = {
+        "+5", "-0", "+0", "007", "-007", "00000000000000000000000000000000000002147483647",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "-4294967296",
+        "99999999999999999999", "18446744073709551621", "12345678", "123456789", "1234567890",
+        "-", "+", "+-5", "--5", "-+5", "12x", "5-3", "0x10", "1.5", "1e5", "x", "\x01",
+        "\t\v\f\r\n7", "7\r\n", ""};
+    for (const char* t : tokens) {
+        SCOPED_TRACE(std::string("token: ") + t);
+        expect_same_as_extraction(std::string("1 ") + t);
+        expect_same_as_extraction(std::string("3 ") + t + " 2 1");
+        expect_same_as_extraction(std::string(t) + " 4 3 2 1 0 -1 -2 -3");
+    }
+    // A 0 byte in the input is neither white space nor a digit.
+    expect_same_as_extraction(std::string("1 7\0", 4));
+    expect_same_as_extraction(std::string("2 7\0 8", 6));
+    expect_same_as_extraction(std::string("2 \0 7 8", 7));
+}
+
+// Tokens, signs and white space runs that straddle the reader's 64 KiB refills.
+TEST(Rankweight, ReadsAcrossBufferBoundaries) {
+    for (const char* t : {"-2147483648", "+2147483647", "-2147483649", "+", "12345678901234567"}) {
+        for (std::size_t pad = 65520; pad <= 65540; ++pad) {
+            const std::string in = "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9";
+            SCOPED_TRACE(std::string(t) + " at offset " + std::to_string(pad));
+            expect_same_as_extraction(in);
+        }
+    }
+    std::mt19937_64 rng(65536);
+    std::string many = "7000";
+    for (int i = 0; i < 7000; ++i) many += (i % 5 == 0 ? "\t" : " ") + std::to_string(static_cast<std::int32_t>(rng()));
+    expect_same_as_extraction(many);
+}
+
+}  // namespace

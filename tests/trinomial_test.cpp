@@ -1,0 +1,109 @@
+// trinomial: exact cases, the largest k and n, a table that cannot be had, and the coefficients
+// against a direct expansion of (1 + x + x^2)^n.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "case_table.h"
+
+namespace {
+
+const std::string kTrinomial = TRINOMIAL_BIN;
+constexpr std::uint64_t kM = 1000000007;
+
+const Case kCases[] = {
+    {"n = 0, k = 0", "0 0", "1\n", 0},
+    {"n = 0, k = 1", "0 1", "0\n", 0},
+    {"n = 0, k = 2", "0 2", "0\n", 0},
+    {"k = 0", "12345 0", "1\n", 0},
+    {"n = 1, k = 0", "1 0", "1\n", 0},
+    {"n = 1, k = 1", "1 1", "1\n", 0},
+    {"n = 1, k = 2", "1 2", "1\n", 0},
+    {"n = 1, k = 3", "1 3", "0\n", 0},
+    {"n = 2, k = 1", "2 1", "2\n", 0},
+    {"n = 2, k = 2", "2 2", "3\n", 0},
+    {"n = 2, k = 3", "2 3", "2\n", 0},
+    {"n = 2, k = 4", "2 4", "1\n", 0},
+    {"n = 2, k = 5", "2 5", "0\n", 0},
+    {"n = 3, k = 3", "3 3", "7\n", 0},
+    {"n = 5, k = 5", "5 5", "51\n", 0},
+    {"odd k ends on C(n - j, 1)", "4 7", "4\n", 0},
+    {"k = 2n", "777 1554", "1\n", 0},
+    {"k = 2n + 1", "777 1555", "0\n", 0},
+    {"reduced, n = k = 100", "100 100", "493725702\n", 0},
+    {"reduced, n = k = 1000", "1000 1000", "573222681\n", 0},
+    {"largest k, small n", "1000 4294967295", "0\n", 0},
+    {"largest even k, small n", "1000 4294967294", "0\n", 0},
+    {"n = 0, largest k", "0 4294967295", "0\n", 0},
+    {"k = 2n + 1 at the top of the range needs no table", "2147483647 4294967295", "0\n", 0},
+    {"minus sign negates k modulo 2^32", "1000 -1", "0\n", 0},
+    {"minus sign negates n modulo 2^32", "-4294967295 2", "1\n", 0},
+    {"plus sign, tabs and CR LF", "+3\t\r\n+3\r\n", "7\n", 0},
+    {"nothing after k is read", "3 3x", "7\n", 0},
+    {"empty input", "", "", 2},
+    {"k missing", "5", "", 2},
+    {"n not a number", "x 5", "", 2},
+    {"k not a number", "5 x", "", 2},
+    {"sign alone", "- 5", "", 2},
+    {"n past 32 bits", "4294967296 0", "", 2},
+    {"k past 32 bits", "5 4294967296", "", 2},
+    {"negated n past 32 bits", "-4294967296 0", "", 2},
+};
+
+TEST(Trinomial, Cases) { expect_cases(kTrinomial, kCases, RunOptions{20, 0}); }
+
+// The table for n = 2^32 - 1 needs 48 GiB: refused at once with a message, whatever k asks for.
+TEST(Trinomial, TableBeyondMemory) {
+    const double memory = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGE_SIZE));
+    if (memory >= 48.0 * (1ULL << 30)) GTEST_SKIP() << "this machine could hold the table";
+    for (const char* in : {"4294967295 4294967295", "4294967295 0", "-1 5"}) {
+        SCOPED_TRACE(in);
+        const Outcome r = run_program(kTrinomial, in, RunOptions{20, 0});
+        expect_bad_input(kTrinomial, r);
+        EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
+        EXPECT_LT(r.seconds, 5.0);
+    }
+}
+
+// The coefficients of (1 + x + x^2)^n modulo m, by multiplying out one factor at a time.
+std::vector<std::uint64_t> expansion(unsigned n) {
+    std::vector<std::uint64_t> c{1};
+    for (unsigned i = 0; i < n; ++i) {
+        std::vector<std::uint64_t> next(c.size() + 2, 0);
+        for (std::size_t d = 0; d < c.size(); ++d) {
+            for (std::size_t e = 0; e < 3; ++e) next[d + e] = (next[d + e] + c[d]) % kM;
+        }
+        c = std::move(next);
+    }
+    return c;
+}
+
+void expect_coefficient(unsigned n, unsigned k, const std::vector<std::uint64_t>& c) {
+    const std::string in = std::to_string(n) + " " + std::to_string(k);
+    SCOPED_TRACE(in);
+    const std::uint64_t want = k < c.size() ? c[k] : 0;
+    expect_answer(run_program(kTrinomial, in), std::to_string(want) + "\n", 0);
+}
+
+TEST(Trinomial, SmallNMatchExpansion) {
+    for (unsigned n = 0; n <= 24; ++n) {
+        const std::vector<std::uint64_t> c = expansion(n);
+        for (unsigned k = 0; k <= 2 * n + 2; ++k) expect_coefficient(n, k, c);
+    }
+}
+
+TEST(Trinomial, LargerNMatchExpansion) {
+    std::mt19937_64 rng(1000000007);
+    for (unsigned n : {61u, 150u, 1023u, 2500u}) {
+        const std::vector<std::uint64_t> c = expansion(n);
+        for (unsigned k : {n - 1, n, n + 1, 2 * n - 1}) expect_coefficient(n, k, c);
+        for (int i = 0; i < 6; ++i) expect_coefficient(n, static_cast<unsigned>(rng() % (2 * n + 3)), c);
+    }
+}
+
+}  // namespace
