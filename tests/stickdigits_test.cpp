@@ -51,6 +51,7 @@ const Case kLayeredCases[] = {
     {"N = 0", "0 2 1 7", "\n", 0},
     {"no combination", "5 1 1", "\n", 0},
     {"empty list", "7 0", "\n", 0},
+    {"negative M reads nothing more", "7 -2 x", "\n", 0},
     {"all ten digits", "11 10 0 1 2 3 4 5 6 7 8 9", "71111\n", 0},
     {"repeat next to itself", "7 3 1 1 7", "711\n", 0},
     // The digit tried first is the last listed; a repeat keeps only its last place in the list.
