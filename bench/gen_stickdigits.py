@@ -15,3 +15,10 @@ CASES = [
     Case("stickdigits", "stickmax_layered", "stickmax_layered_100008_all", 100008, text(f"100008 {ALL}")),
     Case("stickdigits", "stickmax_layered", "stickmax_layered_100008_40", 100008, text(f"100008 40 {UNMERGED}")),
 ]
+
+# Both solvers on the same instances, N up to the layered solver's limit, for the chart.
+CASES += [
+    Case("stickdigits", program, f"stickdigits_sweep_{n}", n, text(f"{n} {ALL}"), plot=True)
+    for n in (1000, 3000, 10000, 30000, 100008)
+    for program in ("stickmax_table", "stickmax_layered")
+]

@@ -53,6 +53,44 @@ def fracprod_shrink(instance, diverges):
     return join([bisect_int(0, n, at)])
 
 
+# Stick digits: N, M and M digits. The table solver prints -1 where no number exists; the
+# layered one tries digits in reverse list order, so an unsorted list can change its answer.
+
+def stickdigits_instances(rng):
+    for round_ in itertools.count():
+        for e in range(2, 17):
+            n = rng.randrange(0, min(1 << e, 100009))
+            digits = [rng.randrange(10) for _ in range(rng.randrange(1, 6))]
+            yield join([n, len(digits)] + digits)
+
+
+def stickdigits_kind(instance, answers):
+    # With the list sorted the two agree whenever a number exists, so any other difference comes
+    # from the order of the list.
+    return "no number" if answers["stickmax_table"][1] == b"-1\n" else "list order"
+
+
+def stickdigits_candidates(tokens):
+    n, m, digits = tokens[0], tokens[1], tokens[2:]
+    for i in range(m):  # drop a digit
+        rest = digits[:i] + digits[i + 1:]
+        yield [n, m - 1] + rest
+    for smaller in (0, n // 2, n - n // 4, n - 1):  # spend fewer sticks
+        if 0 <= smaller < n:
+            yield [smaller, m] + digits
+    for i in range(m):  # a smaller digit
+        if digits[i] > 0:
+            yield [n, m] + digits[:i] + [digits[i] - 1] + digits[i + 1:]
+
+
+def stickdigits_shrink(instance, diverges):
+    tokens = [int(t) for t in instance.split()]
+    return join(shrink_tokens(tokens, stickdigits_candidates, lambda t: diverges(join(t))))
+
+
 STRATEGIES = {
+    "stickdigits": {"instances": stickdigits_instances, "shrink": stickdigits_shrink,
+                    "kind": stickdigits_kind,
+                    "done": lambda found, pairs: len(found) >= 2},
     "fracprod": {"instances": fracprod_instances, "shrink": fracprod_shrink},
 }
