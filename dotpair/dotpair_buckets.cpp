@@ -73,7 +73,8 @@ inline bool completes(std::uint32_t a, std::uint32_t b, std::uint32_t ai, std::u
 // early exit, so the compiler vectorizes them; the clones pick AVX2 at run time where the
 // processor has it. A block with a hit is searched again one by one, for the first.
 __attribute__((target_clones("avx2", "default")))
-int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi, std::uint64_t k) {
+int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi,
+              std::uint64_t k) {
     constexpr int block = 32;
     int j = from;
     for (; j + block <= to; j += block) {

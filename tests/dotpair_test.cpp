@@ -186,8 +186,9 @@ TEST(DotpairBuckets, MatchesItsSelectionRule) {
     }
 }
 
-// Records that cannot pair (all components of 2^20 and more, K below 2^20) up to a random start,
-// so that the first hit lies in a later chunk of the search or at its border.
+// Records with components of 2^20 and more up to a random start, and K below 2^20: only a zero
+// record could complete them, so the first hit mostly lies in a later chunk of the search or at
+// its border.
 TEST(DotpairBuckets, FirstHitAfterManyRecordsWithout) {
     ResidueGen g{std::mt19937_64(1024), {}, {}, 0};
     for (int iter = 0; iter < 24; ++iter) {
@@ -213,7 +214,8 @@ TEST(DotpairBuckets, FirstHitAfterManyRecordsWithout) {
             }
         }
         const std::string in = instance(r, K);
-        SCOPED_TRACE("n = " + std::to_string(n) + ", start = " + std::to_string(start) + ", K = " + std::to_string(K));
+        SCOPED_TRACE("n = " + std::to_string(n) + ", start = " + std::to_string(start) +
+                     ", K = " + std::to_string(K));
         expect_answer(run_program(kBuckets, in), format(buckets_model(r, K)), 0);
     }
 }
@@ -227,7 +229,8 @@ TEST(DotpairBuckets, HitInsideALongBucket) {
         const long long p = static_cast<long long>(rng() % 449), q = 1 + static_cast<long long>(rng() % 448);
         std::vector<Rec> r(static_cast<std::size_t>(n));
         for (Rec& x : r) {
-            x = {449 * static_cast<long long>(rng() % 4000000) + p, 449 * static_cast<long long>(rng() % 4000000) + q};
+            x = {449 * static_cast<long long>(rng() % 4000000) + p,
+                 449 * static_cast<long long>(rng() % 4000000) + q};
         }
         const long long K = dot(r[rng() % r.size()], r[rng() % r.size()]);
         const std::string in = instance(r, K);
@@ -249,33 +252,34 @@ std::string scan_token(std::mt19937_64& rng, std::uint32_t v) {
 TEST(DotpairScan, MatchesItsSelectionRule) {
     std::mt19937_64 rng(2032);
     for (int iter = 0; iter < 300; ++iter) {
-        const int sizes[] = {1, 2, 3, 5, 8, 40, 70, 150, 333, 700};
-        const int n = sizes[iter % 10] + static_cast<int>(rng() % 8);
+        const std::size_t sizes[] = {1, 2, 3, 5, 8, 40, 70, 150, 333, 700};
+        const std::size_t n = sizes[iter % 10] + rng() % 8;
         const bool small = iter % 3 == 0;
-        std::vector<std::uint32_t> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            x[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(small ? rng() % 6 : rng());
-            y[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(small ? rng() % 6 : rng());
+        std::vector<std::uint32_t> x(n), y(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] = static_cast<std::uint32_t>(small ? rng() % 6 : rng());
+            y[i] = static_cast<std::uint32_t>(small ? rng() % 6 : rng());
         }
         const auto t = static_cast<std::uint32_t>(rng());
         for (int plant = static_cast<int>(rng() % 3); plant > 0 && !small; --plant) {
-            const auto i = static_cast<std::size_t>(rng() % static_cast<unsigned>(n));
-            const auto j = static_cast<std::size_t>(rng() % static_cast<unsigned>(n));
+            const std::size_t i = rng() % n, j = rng() % n;
             if (i == j) continue;
             y[i] |= 1;
             std::uint32_t inv = y[i];  // Newton's iteration for the inverse modulo 2^32
             for (int s = 0; s < 5; ++s) inv *= 2 - y[i] * inv;
             y[j] = (t - x[i] * x[j]) * inv;
         }
+        // K is the target plus a multiple of 2^32, negative or positive.
+        const auto wraps = [&](std::uint64_t span) {
+            return (static_cast<long long>(rng() % (2 * span + 1)) - static_cast<long long>(span)) * 4294967296LL;
+        };
         const std::uint32_t first_last = x.front() * x.back() + y.front() * y.back();
-        const long long K = small ? static_cast<long long>(first_last) +
-                                        (static_cast<long long>(rng() % 5) - 2) * 4294967296LL
-                                  : static_cast<long long>(t) + (static_cast<long long>(rng() % 2001) - 1000) * 4294967296LL;
-        std::vector<Rec> r(static_cast<std::size_t>(n));
+        const long long K = small ? first_last + wraps(2) : t + wraps(1000);
+        std::vector<Rec> r(n);
         std::string in = std::to_string(n) + " " + std::to_string(K) + "\n";
-        for (int i = 0; i < n; ++i) {
-            r[static_cast<std::size_t>(i)] = {x[static_cast<std::size_t>(i)], y[static_cast<std::size_t>(i)]};
-            in += scan_token(rng, x[static_cast<std::size_t>(i)]) + " " + scan_token(rng, y[static_cast<std::size_t>(i)]) + "\n";
+        for (std::size_t i = 0; i < n; ++i) {
+            r[i] = {x[i], y[i]};
+            in += scan_token(rng, x[i]) + " " + scan_token(rng, y[i]) + "\n";
         }
         SCOPED_TRACE(in.substr(0, 300));
         expect_answer(run_program(kScan, in), format(scan_model(r, K)), 0);
