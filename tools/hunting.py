@@ -88,7 +88,68 @@ def stickdigits_shrink(instance, diverges):
     return join(shrink_tokens(tokens, stickdigits_candidates, lambda t: diverges(join(t))))
 
 
+# Dot-product pairs: n, K and n records a b. The scan tests pairs in index order modulo 2^32, the
+# buckets solver exactly and in an order of its own.
+
+def dotpair_instances(rng):
+    for round_ in itertools.count():
+        for e in range(1, 32):
+            n = rng.randrange(1, 7)
+            recs = [(rng.randrange(1 << e), rng.randrange(1 << e)) for _ in range(n)]
+            i, j = rng.randrange(n), rng.randrange(n)
+            total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+            k = total % (1 << 32) if rng.random() < 0.5 else total
+            yield join([n, k] + [v for r in recs for v in r])
+
+
+def dotpair_kind(instance, answers):
+    tokens = [int(t) for t in instance.split()]
+    k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+    scan = answers["dotpair_scan"][1].split()
+    if len(scan) == 2:
+        i, j = int(scan[0]) - 1, int(scan[1]) - 1
+        if recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1] != k:
+            return "hit only modulo 2^32"
+        if answers["dotpair_buckets"][1].split():
+            return "another pair"
+    return "other"
+
+
+def dotpair_candidates(tokens):
+    n, k, vals = tokens[0], tokens[1], tokens[2:]
+
+    def with_wrapped_targets(vs):
+        # the same records with K set to a pair's sum modulo 2^32, where that sum wraps
+        recs = list(zip(vs[0::2], vs[1::2]))
+        for i in range(len(recs)):
+            for j in range(i, len(recs)):
+                total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+                yield [len(recs), total % (1 << 32) if total >= 1 << 32 else k] + vs
+
+    for r in range(n):  # drop a record
+        rest = vals[:2 * r] + vals[2 * r + 2:]
+        yield [n - 1, k] + rest
+        yield from with_wrapped_targets(rest)
+    for i, v in enumerate(vals):  # smaller components
+        p2 = 1 << (v.bit_length() - 1) if v else 0
+        for smaller in (0, p2, (v + p2) // 2, v // 2, v - 1):
+            if 0 <= smaller < v:
+                vs = vals[:i] + [smaller] + vals[i + 1:]
+                yield [n, k] + vs
+                yield from with_wrapped_targets(vs)
+    for smaller in (0, k % (1 << 32), k // 2, k - 1):
+        if 0 <= smaller < k:
+            yield [n, smaller] + vals
+
+
+def dotpair_shrink(instance, diverges):
+    tokens = [int(t) for t in instance.split()]
+    return join(shrink_tokens(tokens, dotpair_candidates, lambda t: diverges(join(t))))
+
+
 STRATEGIES = {
+    "dotpair": {"instances": dotpair_instances, "shrink": dotpair_shrink, "kind": dotpair_kind,
+                "done": lambda found, pairs: len(found) >= 2},
     "stickdigits": {"instances": stickdigits_instances, "shrink": stickdigits_shrink,
                     "kind": stickdigits_kind,
                     "done": lambda found, pairs: len(found) >= 2},
