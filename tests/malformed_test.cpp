@@ -254,6 +254,10 @@ TEST_P(Malformed, CleanAnswerOrBadInput) {
     return {{{{"n", s32, n_extra}, {"K", s64}}}, {{{"a", component, {"-1"}}, {"b", component}}, 0}};
 }
 
+// Every program, with its token layout: names, kinds, which token counts which group. Extra values
+// stay quick by contract: a size past its limit, or a count the input cannot back. Sizes that are in
+// range but not backed by tokens (stickmax N, cutedge_cover n, trinomial n, tiersum n, a stepwise n)
+// ask for long specified work, so they get none.
 std::vector<Program> programs() {
     std::vector<Program> all = {
 #ifdef STICKMAX_TABLE_BIN
