@@ -42,8 +42,16 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
+// The sanitizers slow start-up and every access (g++ says so by a macro, clang by a feature test).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kSeconds = 3;  // the sanitizers slow start-up and every access
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+#ifdef SANITIZED_BUILD
+constexpr double kSeconds = 3;
 #else
 constexpr double kSeconds = 1;
 #endif
