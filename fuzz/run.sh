@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Fuzzes the solver programs through standard input with AFL++, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and reports per program: executions, crashes, hangs, and where the
+# findings are. Exit status 1 when anything crashed or truly hung.
+#
+#   fuzz/run.sh [seconds per program] [program ...]
+#
+# Every program whose source exists is fuzzed unless programs are named. Environment:
+#   FUZZ_JOBS           programs fuzzed at once (default: the cores, at most 4)
+#   FUZZ_TIMEOUT_MS     afl-fuzz's time-out for one run (default 250; a run over 1 s is a hang)
+#   FUZZ_HANG_SECONDS   time-out of the re-run that tells a slow input from a real hang (default 30)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: fuzz/run.sh [seconds per program] [program ...]" >&2; exit 2; }
+cores=$(nproc)
+jobs=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
+timeout_ms=${FUZZ_TIMEOUT_MS:-250}
+build=build-fuzz
+
+# The programs are the ones the build knows (folder/program in CMakeLists.txt) whose source exists.
+known=()
+while read -r entry; do
+  [ -f "$entry.cpp" ] && known+=("$(basename "$entry")")
+done < <(sed -n '/^set(SOLVER_PROGRAMS/,/^)/p' CMakeLists.txt | grep -o '[a-z_]*/[a-z_]*')
+if [ $# -gt 0 ]; then
+  programs=("$@")
+  for p in "${programs[@]}"; do
+    [[ " ${known[*]} " == *" $p "* ]] || { echo "fuzz: no program '$p' (there are: ${known[*]})" >&2; exit 2; }
+  done
+else
+  programs=("${known[@]}")
+fi
+for p in "${programs[@]}"; do
+  compgen -G "fuzz/seeds/$p/*" >/dev/null || { echo "fuzz: no seed inputs in fuzz/seeds/$p/" >&2; exit 2; }
+done
+
+if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
+  [ "$(id -u)" = 0 ] || { echo "fuzz: AFL++ is missing; install the Debian package afl++ as root" >&2; exit 2; }
+  echo "installing afl++"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq afl++ >/dev/null
+fi
+
+# A build of its own: the AFL compiler wrapper, both sanitizers, no tests; fuzz.cmake links the
+# operator new that lets a refused allocation reach the program as std::bad_alloc.
+export AFL_QUIET=1
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=afl-clang-fast++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSOLVERS_SANITIZE=ON -DBUILD_TESTING=OFF -DCMAKE_PROJECT_INCLUDE="$PWD/fuzz/fuzz.cmake" >/dev/null
+cmake --build "$build" -j4 --target "${programs[@]}" >/dev/null
+
+# AFL wants the sanitizers to abort (a crash it can see) and not symbolize. Leak checks stay off
+# (each exit would pay for them), and a single allocation above 2 GiB is refused, so an input with a
+# huge size meets the program's own refusal path at once instead of filling the machine.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=2048:malloc_context_size=0
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktrace=0
+# Settings of the machine AFL would otherwise ask to change: no CPU frequency check, no core
+# binding (programs in parallel on a shared or small machine), a core_pattern that pipes is fine.
+export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_FAST_CAL=1
+
+findings="$build/findings"
+mkdir -p "$findings"
+pids=()
+stop() { for pid in "${pids[@]}"; do kill -INT "$pid" 2>/dev/null || true; done; }
+trap stop INT TERM
+
+echo "fuzzing ${programs[*]}: $seconds s each, $jobs at once, time-out $timeout_ms ms"
+running=0
+for p in "${programs[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  rm -rf "${findings:?}/$p"
+  afl-fuzz -i "fuzz/seeds/$p" -o "$findings/$p" -x fuzz/dict.txt -m none -t "$timeout_ms" -V "$seconds" \
+    -- "$build/bin/$p" >"$findings/$p.log" 2>&1 &
+  pids+=($!)
+  running=$((running + 1))
+done
+for pid in "${pids[@]}"; do wait "$pid" || true; done
+trap - INT TERM
+
+python3 fuzz/triage.py "$build" "${programs[@]}"

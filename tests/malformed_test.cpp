@@ -1,0 +1,319 @@
+// Malformed-input matrix. Each program's instances are cut short at every token boundary and
+// inside every token, and each token is replaced by a non-number, by nothing, by a value one past
+// its width on either side, and (counts) by negative values and by counts the input cannot back.
+// A variant on which a token the program reads is missing or unreadable must be bad input exactly;
+// any other variant may be answered cleanly or called bad input (values outside the contract).
+// No variant may end by a signal or take more than a second.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "case_table.h"
+
+namespace {
+
+enum class Kind { s32, u32, s64, u64 };
+
+struct Token {
+    const char* name;
+    Kind kind;
+    std::vector<std::string> extra = {};  // more replacements for this token, all of them quick
+};
+
+// Tokens read once (count < 0), or as often as the value of the count-th token read plus offset.
+struct Group {
+    std::vector<Token> tokens;
+    int count = -1;
+    int offset = 0;
+};
+
+struct Program {
+    std::string name;
+    std::string bin;
+    std::vector<Group> layout;
+    std::vector<std::string> instances;  // valid, single spaces between tokens
+    int fail_status = 0;                 // a specified outcome other than 0 (cutedge_cover: 1)
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+// The sanitizers slow start-up and every access (g++ says so by a macro, clang by a feature test).
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+#ifdef SANITIZED_BUILD
+constexpr double kSeconds = 3;
+#else
+constexpr double kSeconds = 1;
+#endif
+
+struct Width {
+    i128 min, max;
+    bool is_unsigned;
+};
+
+Width width(Kind kind) {
+    switch (kind) {
+        case Kind::s32: return {INT32_MIN, INT32_MAX, false};
+        case Kind::u32: return {0, UINT32_MAX, true};
+        case Kind::s64: return {INT64_MIN, INT64_MAX, false};
+        case Kind::u64: return {0, UINT64_MAX, true};
+    }
+    return {};
+}
+
+std::string text(i128 v) {
+    if (v < 0) return "-" + text(-v);
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return s;
+}
+
+// One formatted extraction: whitespace skipped, an optional sign, at least one digit; a value
+// outside the width fails, and an unsigned kind negates a leading minus modulo 2^width.
+bool extract(const std::string& in, std::size_t& pos, Kind kind, i128& value) {
+    while (pos < in.size() && std::string_view(" \t\n\v\f\r").find(in[pos]) != std::string_view::npos) ++pos;
+    std::size_t i = pos;
+    const bool minus = i < in.size() && in[i] == '-';
+    if (i < in.size() && (in[i] == '-' || in[i] == '+')) ++i;
+    const std::size_t digits = i;
+    i128 magnitude = 0;
+    const i128 cap = i128{1} << 70;  // beyond every width; keeps long digit runs from overflowing
+    for (; i < in.size() && in[i] >= '0' && in[i] <= '9'; ++i) {
+        magnitude = std::min(cap, magnitude * 10 + (in[i] - '0'));
+    }
+    if (i == digits) return false;
+    pos = i;
+    const Width w = width(kind);
+    if (w.is_unsigned) {
+        if (magnitude > w.max) return false;
+        value = minus && magnitude != 0 ? w.max + 1 - magnitude : magnitude;
+        return true;
+    }
+    value = minus ? -magnitude : magnitude;
+    return value >= w.min && value <= w.max;
+}
+
+// Reads the input as the program does. False when a read fails; `order` gets the token read at
+// each position.
+bool reads_all(const Program& p, const std::string& in, std::vector<const Token*>* order = nullptr) {
+    std::size_t pos = 0;
+    std::vector<i128> values;
+    for (const Group& g : p.layout) {
+        const i128 times = g.count < 0 ? 1 : values.at(static_cast<std::size_t>(g.count)) + g.offset;
+        for (i128 t = 0; t < times; ++t) {
+            for (const Token& token : g.tokens) {
+                i128 v;
+                if (!extract(in, pos, token.kind, v)) return false;
+                values.push_back(v);
+                if (order) order->push_back(&token);
+            }
+        }
+    }
+    return true;
+}
+
+template <typename T>
+bool stream_reads(const std::string& in, i128& value) {
+    std::istringstream is(in);
+    T v;
+    if (!(is >> v)) return false;
+    value = v;
+    return true;
+}
+
+// The model above decides which variants are malformed, so it must read exactly as streams do.
+TEST(Malformed, ExtractionModelReadsAsStreams) {
+    const char* tokens[] = {"", " ", "x", "-", "+", "+-1", "-+1", "12x", " \t\r\n+5", "0", "-0", "007", "-007",
+                            "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296",
+                            "-4294967295", "-4294967296", "9223372036854775807", "9223372036854775808",
+                            "-9223372036854775808", "-9223372036854775809", "18446744073709551615",
+                            "18446744073709551616", "-18446744073709551615", "-18446744073709551616",
+                            "123456789012345678901234567890"};
+    for (const std::string in : tokens) {
+        for (const Kind kind : {Kind::s32, Kind::u32, Kind::s64, Kind::u64}) {
+            SCOPED_TRACE("'" + in + "' as kind " + std::to_string(static_cast<int>(kind)));
+            i128 expected = 0, got = 0;
+            const bool ok = kind == Kind::s32   ? stream_reads<int>(in, expected)
+                            : kind == Kind::u32 ? stream_reads<unsigned>(in, expected)
+                            : kind == Kind::s64 ? stream_reads<long long>(in, expected)
+                                                : stream_reads<unsigned long long>(in, expected);
+            std::size_t pos = 0;
+            ASSERT_EQ(extract(in, pos, kind, got), ok);
+            if (ok) {
+                EXPECT_EQ(text(got), text(expected));
+            }
+        }
+    }
+}
+
+bool is_count(const Program& p, std::size_t position) {
+    for (const Group& g : p.layout) {
+        if (g.count == static_cast<int>(position)) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> split(const std::string& s) {
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t end = std::min(s.find(' ', i), s.size());
+        tokens.push_back(s.substr(i, end - i));
+        i = end + 1;
+    }
+    return tokens;
+}
+
+std::string join(const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to; ++i) s += (i == from ? "" : " ") + tokens[i];
+    return s;
+}
+
+struct Variant {
+    std::string what;
+    std::string in;
+};
+
+std::vector<Variant> variants(const Program& p, const std::string& instance) {
+    const std::vector<std::string> tokens = split(instance);
+    std::vector<const Token*> order;
+    if (!reads_all(p, instance, &order) || order.size() != tokens.size()) {
+        ADD_FAILURE() << p.name << ": the instance does not fit the layout: " << instance;
+        return {};
+    }
+    std::vector<Variant> out;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        out.push_back({"cut before token " + std::to_string(k + 1), join(tokens, 0, k)});
+        if (tokens[k].size() > 1) {
+            const std::string head = join(tokens, 0, k) + (k == 0 ? "" : " ");
+            out.push_back({"cut inside token " + std::to_string(k + 1), head + tokens[k].substr(0, tokens[k].size() / 2)});
+        }
+    }
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const Token& token = *order[k];
+        const Width w = width(token.kind);
+        std::vector<std::string> by = {"x", "-", "1x", "", text(w.max + 1), text(w.is_unsigned ? -(w.max + 1) : w.min - 1)};
+        if (is_count(p, k)) {
+            for (const i128 v : {i128{-1}, w.min, i128{2000000000}, w.max}) by.push_back(text(v));
+        }
+        by.insert(by.end(), token.extra.begin(), token.extra.end());
+        for (const std::string& value : by) {
+            std::vector<std::string> changed = tokens;
+            changed[k] = value;
+            out.push_back({"token " + std::to_string(k + 1) + " (" + token.name + ") as '" + value + "'",
+                           join(changed, 0, changed.size())});
+        }
+    }
+    return out;
+}
+
+class Malformed : public testing::TestWithParam<Program> {};
+
+TEST_P(Malformed, CleanAnswerOrBadInput) {
+    const Program& p = GetParam();
+    const RunOptions quick{2 * kSeconds, 0};
+    for (const std::string& instance : p.instances) {
+        SCOPED_TRACE("instance '" + instance + "'");
+        const Outcome whole = run_program(p.bin, instance, quick);
+        EXPECT_TRUE(whole.status == 0 || whole.status == p.fail_status) << describe(whole);
+        EXPECT_EQ(whole.err, "");
+        for (const Variant& v : variants(p, instance)) {
+            SCOPED_TRACE(v.what + ": stdin '" + v.in + "'");
+            const Outcome r = run_program(p.bin, v.in, quick);
+            ASSERT_FALSE(r.timed_out) << describe(r);
+            ASSERT_EQ(r.signal, 0) << describe(r);
+            EXPECT_LE(r.seconds, kSeconds);
+            if (!reads_all(p, v.in) || r.status == 2) {
+                expect_bad_input(p.bin, r);
+            } else {
+                EXPECT_TRUE(r.status == 0 || r.status == p.fail_status) << describe(r);
+                EXPECT_EQ(r.err, "");
+                if (r.status != 0) {
+                    EXPECT_EQ(r.out, "");
+                }
+            }
+        }
+    }
+}
+
+[[maybe_unused]] constexpr Kind s32 = Kind::s32, u32 = Kind::u32, s64 = Kind::s64, u64 = Kind::u64;
+
+// N, M, then M digits; N past the program's limit is refused before any table is built.
+[[maybe_unused]] std::vector<Group> stick_layout(const char* past_limit) {
+    return {{{{"N", s32, {past_limit, "-5", "-2147483646"}}, {"M", s32}}}, {{{"digit", s32, {"10", "-1"}}}, 1}};
+}
+[[maybe_unused]] const std::vector<std::string> kStickInstances = {"7 2 1 7", "13 2 8 0", "6 3 0 1 9", "5 1 1"};
+
+// n, K, then n records a b.
+[[maybe_unused]] std::vector<Group> pair_layout(Kind component, const std::vector<std::string>& n_extra) {
+    return {{{{"n", s32, n_extra}, {"K", s64}}}, {{{"a", component, {"-1"}}, {"b", component}}, 0}};
+}
+
+// Every program, with its token layout: names, kinds, which token counts which group. Extra values
+// stay quick by contract: a size past its limit, or a count the input cannot back. Sizes that are in
+// range but not backed by tokens (stickmax N, cutedge_cover n, trinomial n, tiersum n, a stepwise n)
+// ask for long specified work, so they get none.
+std::vector<Program> programs() {
+    std::vector<Program> all = {
+#ifdef STICKMAX_TABLE_BIN
+        {"stickmax_table", STICKMAX_TABLE_BIN, stick_layout("1073741823"), kStickInstances},
+#endif
+#ifdef STICKMAX_LAYERED_BIN
+        {"stickmax_layered", STICKMAX_LAYERED_BIN, stick_layout("100009"), kStickInstances},
+#endif
+#ifdef DOTPAIR_BUCKETS_BIN
+        {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, pair_layout(s32, {"1073741823", "1073741824"}),
+         {"1 25 3 4", "2 5 5 0 1 7", "4 12 6 0 0 3 2 4 1 2"}},
+#endif
+#ifdef DOTPAIR_SCAN_BIN
+        {"dotpair_scan", DOTPAIR_SCAN_BIN, pair_layout(u32, {"200000", "200001"}),
+         {"1 25 3 4", "2 -1 -1 0 1 0", "3 10 1 1 2 1 3 1"}},
+#endif
+#ifdef FRACPROD_CLOSED_BIN
+        {"fracprod_closed", FRACPROD_CLOSED_BIN, {{{{"n", s64}}}}, {"3", "-3", "9223372036854775807"}},
+#endif
+#ifdef FRACPROD_STEPWISE_BIN
+        {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, {{{{"n", s64}}}}, {"12", "-1"}},
+#endif
+#ifdef FRACPROD_DEFERRED_BIN
+        {"fracprod_deferred", FRACPROD_DEFERRED_BIN, {{{{"n", u64, {"18446744073709551615"}}}}}, {"12", "33"}},
+#endif
+#ifdef RANKWEIGHT_BIN
+        {"rankweight", RANKWEIGHT_BIN, {{{{"N", s32}}}, {{{"value", s32}}, 0}},
+         {"0", "3 1 2 3", "5 -5 4 -2147483648 2147483647 1"}},
+#endif
+#ifdef CUTEDGE_COVER_BIN
+        {"cutedge_cover", CUTEDGE_COVER_BIN, {{{{"n", s32, {"0", "-1"}}, {"m", s32}}}, {{{"a", s32, {"0"}}, {"b", s32}}, 1}},
+         {"1 0", "4 3 1 2 2 3 3 4", "4 4 1 2 2 3 3 1 3 4", "4 3 1 2 2 3 3 1"}, 1},
+#endif
+#ifdef TRINOMIAL_BIN
+        {"trinomial", TRINOMIAL_BIN, {{{{"n", u32}, {"k", u32, {"4294967295"}}}}}, {"3 3", "0 0", "5 5", "2 5"}},
+#endif
+#ifdef TREEBALANCE_BIN
+        {"treebalance", TREEBALANCE_BIN, {{{{"n", s32}}}, {{{"parent", s64, {"-1"}}}, 0, -1}, {{{"value", s32}}, 0}},
+         {"3 0 0 5 2 1", "1 -7", "3 2 1 4 100 200", "4 0 1 2 1 2 3 4"}},
+#endif
+#ifdef TIERSUM_BIN
+        {"tiersum", TIERSUM_BIN, {{{{"n", u64, {"0", "4294967295"}}, {"m", u64}}}}, {"3 7", "1 0", "10 3"}},
+#endif
+    };
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Malformed, testing::ValuesIn(programs()),
+                         [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+
+}  // namespace
