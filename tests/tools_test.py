@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/compare and tools/hunt against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -63,6 +64,39 @@ class Hunt(unittest.TestCase):
         self.assertRegex(out, r"fracprod_closed and fracprod_stepwise part ways.*\n  instance: 1664510\n")
         self.assertIn("-1152922241303950080 2305842921117090049", out)
         self.assertGreater(len(blocks), 3)
+
+    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
+    def test_dotpair_hit_only_modulo_2_32(self):
+        status, out, _ = tool("hunt", "dotpair", "--seed", "1", "--budget", "30")
+        self.assertEqual(status, 0, out)
+        m = re_search(r"part ways \(hit only modulo 2\^32\).*\n  instance: (.*)\n.*dotpair_buckets\s+status 0: \n"
+                      r".*dotpair_scan\s+status 0: (\d+) (\d+)", out)
+        tokens = [int(t) for t in m.group(1).split()]
+        k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+        i, j = int(m.group(2)) - 1, int(m.group(3)) - 1
+        total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+        self.assertNotEqual(total, k)
+        self.assertEqual(total % (1 << 32), k % (1 << 32))
+
+    @unittest.skipUnless(built("stickmax_table", "stickmax_layered"), "stick-digit solvers not built")
+    def test_stickdigits_list_order(self):
+        status, out, _ = tool("hunt", "stickdigits", "--seed", "1", "--budget", "30")
+        self.assertEqual(status, 0, out)
+        m = re_search(r"part ways \(list order\).*\n  instance: (.*)\n", out)
+        tokens = m.group(1).split()
+        digits = tokens[2:]
+        self.assertNotEqual(digits, sorted(digits, key=int))
+        # Sorted, the same list gives both solvers the same answer.
+        sorted_instance = " ".join(tokens[:2] + sorted(digits, key=int)).encode()
+        status, out, _ = tool("compare", "stickdigits", stdin=sorted_instance)
+        self.assertEqual(status, 0, out)
+
+
+def re_search(pattern, text):
+    m = re.search(pattern, text)
+    if m is None:
+        raise AssertionError(f"no match for {pattern!r} in:\n{text}")
+    return m
 
 
 if __name__ == "__main__":
