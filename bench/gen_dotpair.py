@@ -55,3 +55,10 @@ CASES = [
     Case("dotpair", "dotpair_buckets", "dotpair_buckets_shared_4e4", 4e4, shared_residues(40000, 5, 7, 12)),
     Case("dotpair", "dotpair_scan", "dotpair_scan_2e5", 2e5, random_records(200000, 13)),
 ]
+
+# Both solvers on the same no-hit instances, for the chart.
+CASES += [
+    Case("dotpair", program, f"dotpair_sweep_{n}", n, random_records(n, 20 + i), plot=True)
+    for i, n in enumerate((1000, 10000, 30000, 100000, 200000))
+    for program in ("dotpair_buckets", "dotpair_scan")
+]
