@@ -19,12 +19,11 @@
 constexpr unsigned kNone = 0xFFFFFFFFu;
 
 // Adjacency in one flat array, vertex after vertex: the list of v is gr[off[v] .. off[v+1]), each
-// entry (neighbour, edge index) in input order; a self-loop stands twice, as two consecutive entries.
-std::vector<std::pair<unsigned, unsigned>> gr;
+// entry (neighbour w, edge index, off[w]) in input order; a self-loop stands twice, as two
+// consecutive entries. With where w's own list starts at hand, the searches can fetch the lists of
+// all neighbours ahead at once.
+std::vector<std::tuple<unsigned, unsigned, std::uint32_t>> gr;
 std::vector<std::uint32_t> off;
-// go[j] = off[w] for the neighbour w of entry j: where w's own list starts, known without reading
-// off, so that the searches can fetch the lists of all neighbours ahead at once.
-std::vector<std::uint32_t> go;
 std::vector<int> enter;  // entry time in the bridge search; -1 until the vertex is entered
 std::vector<int> up;     // low link
 int t = 0;               // search clock
@@ -84,9 +83,10 @@ bool read(int& x) {
 void fetch_ahead(const std::vector<int>& state, std::uint32_t start, std::uint32_t end) {
     const std::uint32_t stop = end - start < 16 ? end : start + 16;
     for (std::uint32_t j = start; j < stop; ++j) {
-        __builtin_prefetch(&state[gr[j].first]);
-        __builtin_prefetch(&off[gr[j].first + 1]);
-        __builtin_prefetch(&gr[go[j]]);
+        const auto [w, i, from] = gr[j];
+        __builtin_prefetch(&state[w]);
+        __builtin_prefetch(&off[w + 1]);
+        __builtin_prefetch(&gr[from]);
     }
 }
 
@@ -106,20 +106,21 @@ void dfs1(unsigned v, unsigned p) {
         auto& [u, e, next, end] = st.back();
         if (next < end) {
             const std::uint32_t j = next++;
-            const auto [to, i] = gr[j];
+            const auto [to, i, from] = gr[j];
             if (i == e) continue;
             if (enter[to] >= 0) {
                 if (enter[to] < up[u]) up[u] = enter[to];
             } else {
-                push1(to, i, go[j]);
+                push1(to, i, from);
             }
         } else {
             const unsigned w = u;
             if (e != kNone && up[w] == enter[w]) bridge[e] = true;
             st.pop_back();
             if (!st.empty()) {
-                const unsigned x = std::get<0>(st.back());
+                const auto [x, ex, xnext, xend] = st.back();
                 if (up[w] < up[x]) up[x] = up[w];
+                fetch_ahead(enter, xnext, xend);
             }
         }
     }
@@ -139,10 +140,11 @@ void dfs2(unsigned v, int c) {
         auto& [u, e, next, end] = st.back();
         if (next < end) {
             const std::uint32_t j = next++;
-            const auto [to, i] = gr[j];
-            if (!bridge[i] && comp[to] == -1) push2(to, c, go[j]);
+            const auto [to, i, from] = gr[j];
+            if (!bridge[i] && comp[to] == -1) push2(to, c, from);
         } else {
             st.pop_back();
+            if (!st.empty()) fetch_ahead(comp, std::get<2>(st.back()), std::get<3>(st.back()));
         }
     }
 }
@@ -175,24 +177,22 @@ int solve() {
     if (m < n - 1) return 1;
 
     const unsigned un = static_cast<unsigned>(n);
+    // Counting sort by end: off[v] first counts the entries of v, then marks where its list ends;
+    // placing the edges from the last to the first moves it back to where the list starts.
     off.assign(un + std::size_t{1}, 0);
     for (const auto& [a, b] : ed) {
-        ++off[a + 1];
-        ++off[b + 1];
+        ++off[a];
+        ++off[b];
     }
-    for (unsigned v = 0; v < un; ++v) off[v + 1] += off[v];
+    for (unsigned v = 1; v < un; ++v) off[v] += off[v - 1];
+    off[un] = off[un - 1];
     gr.resize(2 * ed.size());
-    go.resize(2 * ed.size());
-    {
-        std::vector<std::uint32_t> fill(off.begin(), off.end() - 1);
-        for (unsigned i = 0; i < ed.size(); ++i) {
-            const auto [a, b] = ed[i];
-            go[fill[a]] = off[b];
-            gr[fill[a]++] = {b, i};
-            go[fill[b]] = off[a];
-            gr[fill[b]++] = {a, i};
-        }
+    for (unsigned i = static_cast<unsigned>(ed.size()); i-- > 0;) {
+        const auto [a, b] = ed[i];
+        gr[--off[b]] = {a, i, 0};
+        gr[--off[a]] = {b, i, 0};
     }
+    for (auto& [w, i, from] : gr) from = off[w];
     // The lists hold every edge with both its ends; the endpoint arrays are not needed again.
     std::vector<std::pair<unsigned, unsigned>>().swap(ed);
 
@@ -216,7 +216,7 @@ int solve() {
     std::vector<int> deg(static_cast<std::size_t>(count), 0);
     for (unsigned v = 0; v < un; ++v) {
         for (std::uint32_t j = off[v]; j < off[v + 1]; ++j) {
-            if (bridge[gr[j].second]) ++deg[static_cast<std::size_t>(comp[v])];
+            if (bridge[std::get<1>(gr[j])]) ++deg[static_cast<std::size_t>(comp[v])];
         }
     }
     if (count == 1) {
