@@ -45,6 +45,7 @@ const Case kCases[] = {
     {"m missing", "3", "", 2},
     {"vertex 0", "2 1 0 1", "", 2},
     {"vertex past n", "2 1 1 3", "", 2},
+    {"vertex past n in a graph too sparse to connect", "5 1 1 9", "", 2},
     {"negative vertex", "2 1 1 -1", "", 2},
     {"input ends inside an edge", "2 1 1", "", 2},
     {"input ends before the last edge", "3 2 1 2", "", 2},
