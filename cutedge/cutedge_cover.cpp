@@ -80,7 +80,8 @@ bool read(int& x) {
 // The searches jump from vertex to vertex in no order the memory can foresee, so entering a
 // vertex fetches its first neighbours' search state, list ends and lists ahead, all at once, where
 // the search would otherwise wait on each in turn. A long list gets only its first entries fetched.
-void fetch_ahead(const std::vector<int>& state, std::uint32_t start, std::uint32_t end) {
+// Inlined by force: as a call of its own, the compiler counts it as having no effect and drops it.
+[[gnu::always_inline]] inline void fetch_ahead(const std::vector<int>& state, std::uint32_t start, std::uint32_t end) {
     const std::uint32_t stop = end - start < 16 ? end : start + 16;
     for (std::uint32_t j = start; j < stop; ++j) {
         const auto [w, i, from] = gr[j];
