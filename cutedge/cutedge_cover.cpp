@@ -119,9 +119,8 @@ void dfs1(unsigned v, unsigned p) {
             if (e != kNone && up[w] == enter[w]) bridge[e] = true;
             st.pop_back();
             if (!st.empty()) {
-                const auto [x, ex, xnext, xend] = st.back();
+                const unsigned x = std::get<0>(st.back());
                 if (up[w] < up[x]) up[x] = up[w];
-                fetch_ahead(enter, xnext, xend);
             }
         }
     }
@@ -145,7 +144,6 @@ void dfs2(unsigned v, int c) {
             if (!bridge[i] && comp[to] == -1) push2(to, c, from);
         } else {
             st.pop_back();
-            if (!st.empty()) fetch_ahead(comp, std::get<2>(st.back()), std::get<3>(st.back()));
         }
     }
 }
