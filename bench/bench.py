@@ -2,6 +2,7 @@
 import os
 import signal
 import subprocess
+import threading
 import time
 from dataclasses import dataclass
 from typing import BinaryIO, Callable
@@ -52,13 +53,21 @@ def measure(binary, in_path, out_path, err_path, timeout):
         start = time.perf_counter()
         proc = subprocess.Popen(["/usr/bin/time", "-f", "%x %M", "-o", rss_path, binary],
                                 stdin=fin, stdout=fout, stderr=ferr, start_new_session=True)
-        try:
-            proc.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            os.killpg(proc.pid, signal.SIGKILL)  # the solver too, not only time
-            proc.wait()
-            return None, float("nan"), "timeout"
+        # A blocking wait sees the exit at once (Popen.wait with a time-out polls in steps of up
+        # to 50 ms); the timer kills the whole group, the solver too, not only time.
+        expired = threading.Event()
+
+        def kill():
+            expired.set()
+            os.killpg(proc.pid, signal.SIGKILL)
+
+        timer = threading.Timer(timeout, kill)
+        timer.start()
+        proc.wait()
+        timer.cancel()
         seconds = time.perf_counter() - start
+        if expired.is_set():
+            return None, float("nan"), "timeout"
     with open(rss_path) as f:
         report = f.read().split("\n")
     status, peak = proc.returncode, float("nan")
