@@ -32,12 +32,20 @@ def series(rows):
     return {p: {prog: sorted(v) for prog, v in progs.items()} for p, progs in out.items() if len(progs) >= 2}
 
 
+SIZE_LABEL = {
+    "stickdigits": "sticks N (all ten digits)",
+    "dotpair": "records n (no pair hits)",
+    "fracprod": "n (factors)",
+}
+
+
 def chart_script(problem, progs, png, stamp):
     lines = [
         "set terminal pngcairo size 1200,480 font ',10' noenhanced",
         f"set output '{png}'",
         "set multiplot layout 1,2 title '" + f"{problem}: {stamp}" + "'",
-        "set logscale xy", "set grid", "set key top left", "set xlabel 'instance size'",
+        "set logscale xy", "set grid", "set key top left",
+        f"set xlabel '{SIZE_LABEL.get(problem, 'instance size')}'",
     ]
     data = []
     for col, label in ((2, "median wall time (s)"), (3, "peak memory (MiB)")):
@@ -67,3 +75,14 @@ def draw(csv_path, out_dir, stamp):
         if subprocess.run(["gnuplot"], input=script.encode()).returncode == 0:
             drawn.append(png)
     return drawn
+
+
+def markdown_table(csv_path, md_path):
+    """The figures as a Markdown table, for the README."""
+    with open(csv_path) as f:
+        rows = list(csv.DictReader(f))
+    lines = ["| program | case | median s | peak MiB |", "|---|---|---:|---:|"]
+    for r in rows:
+        lines.append(f"| `{r['program']}` | {r['case']} | {r['median_s']} | {r['peak_mib']} |")
+    with open(md_path, "w") as f:
+        f.write("\n".join(lines) + "\n")
