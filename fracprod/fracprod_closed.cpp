@@ -2,14 +2,93 @@
 // in lowest terms from its closed form (n+2) / (2(n+1)): "p q", no line end. Time and memory O(1).
 // n+2, n+1 and the doubling wrap modulo 2^64 and are read as signed again; the wrap is done in
 // unsigned arithmetic, so large n give the two's-complement results and never undefined behaviour.
-#include <cstdint>
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
+#include <unistd.h>
 
-int main() {
+namespace {
+constexpr const char* kProgram = "fracprod_closed";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+}  // namespace
+
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+int main(int argc, char**) {
+    check_arguments(argc);
     long long n;
     if (!(std::cin >> n)) {
-        std::cerr << "fracprod_closed: expected one integer n from -9223372036854775808 to 9223372036854775807\n";
-        return 2;
+        check_read_error();
+        fail("n: expected an integer from -9223372036854775808 to 9223372036854775807");
     }
     const unsigned long long un = static_cast<unsigned long long>(n);
     const long long s = static_cast<long long>(un + 2);
@@ -19,5 +98,6 @@ int main() {
     } else {
         std::cout << s / 2 << ' ' << r;  // exact, keeps the sign: -2^63 halves to -2^62
     }
+    finish_output();
     return 0;
 }

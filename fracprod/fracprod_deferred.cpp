@@ -3,7 +3,62 @@
 // its gcd: "p q" in unsigned decimal, no line end. Time O(min(n, 34)), memory O(1).
 // Both products are 0 from n = 34 on and 0 stays 0 under multiplication, so the loop stops as soon
 // as both are 0; this also ends the loop for n = 2^64 - 1, where k <= n never fails.
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
+#include <unistd.h>
+
+namespace {
+constexpr const char* kProgram = "fracprod_deferred";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
 
 unsigned long long gcd(unsigned long long a, unsigned long long b) {
     while (b != 0) {
@@ -13,28 +68,53 @@ unsigned long long gcd(unsigned long long a, unsigned long long b) {
     }
     return a;
 }
+}  // namespace
 
-int main() {
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+int main(int argc, char**) {
+    check_arguments(argc);
     unsigned long long n;
     if (!(std::cin >> n)) {
-        std::cerr << "fracprod_deferred: expected one integer n from 0 to 18446744073709551615\n";
-        return 2;
+        check_read_error();
+        fail("n: expected an integer from 0 to 18446744073709551615");
     }
-    if (n == 0) {
-        std::cout << 1 << ' ' << 1;
-        return 0;
+    unsigned long long p = 1, q = 1;
+    if (n != 0) {
+        unsigned long long k = 1;
+        do {
+            ++k;
+            p *= k * k - 1;
+            q *= k * k;
+        } while (k <= n && (p != 0 || q != 0));
+        if (p != 0 && q != 0) {
+            const unsigned long long g = gcd(p, q);
+            p /= g;
+            q /= g;
+        }
     }
-    unsigned long long p = 1, q = 1, k = 1;
-    do {
-        ++k;
-        p *= k * k - 1;
-        q *= k * k;
-    } while (k <= n && (p != 0 || q != 0));
-    if (p == 0 || q == 0) {
-        std::cout << p << ' ' << q;
-        return 0;
-    }
-    const unsigned long long g = gcd(p, q);
-    std::cout << p / g << ' ' << q / g;
+    std::cout << p << ' ' << q;
+    finish_output();
     return 0;
 }
