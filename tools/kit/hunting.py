@@ -1,12 +1,15 @@
-"""Instance makers and shrinkers for tools/hunt, one strategy per problem.
+"""Instance streams and shrinkers for tools/hunt, one strategy per problem with several solvers.
 
 A strategy has
-  instances(rng): yields instances (bytes), small to large, for as long as the hunt wants them;
+  instances(rng): yields instances (bytes), small to large, for as long as the hunt wants them,
+    drawn from the generators' kinds with the hunt's random stream (a gen.Rng);
   shrink(instance, diverges): the smallest instance it can find on which diverges() still holds;
   kind(instance, answers): optional label of a divergence, so that distinct kinds are each reported
     (answers maps solver name to (status, stdout bytes)).
 """
 import itertools
+
+from . import gen
 
 
 def bisect_int(lo, hi, diverges_at):
@@ -42,7 +45,7 @@ def join(tokens):
 def fracprod_instances(rng):
     for round_ in itertools.count():
         for e in range(0, 24):
-            yield join([rng.randrange(1 << e, 1 << (e + 1))])
+            yield gen.from_rng("fracprod", "random", rng, (1 << (e + 1)) - 1, low=1 << e)
 
 
 def fracprod_shrink(instance, diverges):
@@ -59,9 +62,8 @@ def fracprod_shrink(instance, diverges):
 def stickdigits_instances(rng):
     for round_ in itertools.count():
         for e in range(2, 17):
-            n = rng.randrange(0, min(1 << e, 100009))
-            digits = [rng.randrange(10) for _ in range(rng.randrange(1, 6))]
-            yield join([n, len(digits)] + digits)
+            n = rng.below(min(1 << e, 100009))
+            yield gen.from_rng("stickdigits", "random", rng, n, count=rng.between(1, 5))
 
 
 def stickdigits_kind(instance, answers):
@@ -94,12 +96,8 @@ def stickdigits_shrink(instance, diverges):
 def dotpair_instances(rng):
     for round_ in itertools.count():
         for e in range(1, 32):
-            n = rng.randrange(1, 7)
-            recs = [(rng.randrange(1 << e), rng.randrange(1 << e)) for _ in range(n)]
-            i, j = rng.randrange(n), rng.randrange(n)
-            total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
-            k = total % (1 << 32) if rng.random() < 0.5 else total
-            yield join([n, k] + [v for r in recs for v in r])
+            n = rng.between(1, 6)
+            yield gen.from_rng("dotpair", "random", rng, n, bits=e, wrap=rng.random() < 0.5)
 
 
 def dotpair_kind(instance, answers):
@@ -130,9 +128,9 @@ def dotpair_candidates(tokens):
         rest = vals[:2 * r] + vals[2 * r + 2:]
         yield [n - 1, k] + rest
         yield from with_wrapped_targets(rest)
-    for i, v in enumerate(vals):  # smaller components
+    for i, v in enumerate(vals):  # smaller components: 0, a power of two, then ever smaller steps down
         p2 = 1 << (v.bit_length() - 1) if v else 0
-        for smaller in (0, p2, (v + p2) // 2, v // 2, v - 1):
+        for smaller in [0, p2] + [v - (v >> s) for s in range(1, v.bit_length() + 1)]:
             if 0 <= smaller < v:
                 vs = vals[:i] + [smaller] + vals[i + 1:]
                 yield [n, k] + vs
