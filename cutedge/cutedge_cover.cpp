@@ -58,7 +58,8 @@ void check_arguments(int argc) {
 }
 
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
-void check_read_error() {
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
     if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
 }
 
@@ -69,9 +70,6 @@ void finish_output() {
 }
 // ---- block common: end ----
 
-// Standard input is read with read(2) below, never by extraction from std::cin, so the check
-// after a failed extraction has no caller here.
-[[maybe_unused]] constexpr void (*kNoExtraction)() = &check_read_error;
 
 // ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
