@@ -5,7 +5,7 @@
 #
 #   fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]      (in any order)
 #
-# SECONDS per program, default 60. Every program whose source exists is fuzzed unless problems or
+# SECONDS per program, default 60. Every program of programs.txt is fuzzed unless problems or
 # programs are named. The seeds are small instances of every kind of tools/gen (fuzz/seeds.py).
 # Environment:
 #   FUZZ_JOBS           programs fuzzed at once (default: the cores, at most 4)
@@ -34,11 +34,8 @@ jobs=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
 timeout_ms=${FUZZ_TIMEOUT_MS:-250}
 build=build-fuzz
 
-# The programs are the ones the build knows (problem/program in CMakeLists.txt) whose source exists.
-entries=()
-while read -r entry; do
-  [ -f "$entry.cpp" ] && entries+=("$entry")
-done < <(sed -n '/^set(SOLVER_PROGRAMS/,/^)/p' CMakeLists.txt | grep -o '[a-z_]*/[a-z_]*')
+# The programs, as problem/program (programs.txt).
+mapfile -t entries < <(grep '^[a-z]' programs.txt)
 programs=()
 for entry in "${entries[@]}"; do
   if [ ${#names[@]} -eq 0 ]; then

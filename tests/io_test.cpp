@@ -55,6 +55,12 @@ void expect_failure(const Program& p, const Outcome& r, const std::string& text)
     EXPECT_EQ(r.err, p.name + ": " + text + "\n");
 }
 
+TEST(IoTable, NamesEveryProgram) {
+    std::vector<std::string> names;
+    for (const Program& p : kPrograms) names.push_back(p.name);
+    expect_every_program(names);
+}
+
 class Io : public testing::TestWithParam<Program> {};
 
 TEST_P(Io, AnswersWhileItsInputStaysOpen) {

@@ -289,6 +289,12 @@ std::vector<Program> programs() {
     return all;
 }
 
+TEST(MalformedTable, NamesEveryProgram) {
+    std::vector<std::string> names;
+    for (const Program& p : programs()) names.push_back(p.name);
+    expect_every_program(names);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Malformed, testing::ValuesIn(programs()),
                          [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
 
