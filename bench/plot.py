@@ -66,15 +66,15 @@ def chart_script(problem, series, floor, png, stamp):
     points = [p for pts in series.values() for p in pts]
     memory_flat = floor is not None and max(m for _, _, m in points) <= 1.5 * floor[1]
     panels = [(2, "median wall time (s)", 0)] + ([] if memory_flat else [(3, "peak memory (MiB)", 1)])
-    title = f"{problem}: {stamp}"
+    title = f"{problem}\\n" + stamp.replace("; ", "\\n")
     if memory_flat:
         title += f"\\npeak memory stays at the start-up size, {floor[1]:.1f} MiB, at every size (no panel)"
-    width = 600 * len(panels)
+    width = 640 * len(panels)
     lines = [
-        f"set terminal pngcairo size {width},480 font ',10' noenhanced",
+        f"set terminal pngcairo size {width},540 font ',10' noenhanced",
         f"set output '{png}'",
         f"set multiplot layout 1,{len(panels)} title \"{title}\" font ',9'",
-        "set logscale xy", "set grid", "set key top left",
+        "set logscale xy", "set grid", "set key top left opaque",
         f"set xlabel '{SIZE_LABEL.get(problem, 'instance size')}'",
         "set xrange [%g:%g]" % span([s for s, _, _ in points]),
     ]

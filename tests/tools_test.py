@@ -59,8 +59,19 @@ class Compare(unittest.TestCase):
         status, out, _ = tool("compare", "fracprod", stdin=b"12")
         self.assertEqual(status, 1, out)
         self.assertIn("2319837962459 1795101066793", out)
-        self.assertEqual(out.splitlines()[-1],
-                         "answers differ: fracprod_closed = fracprod_stepwise | fracprod_deferred")
+        self.assertEqual(out.splitlines()[-1], "answers differ: fracprod_closed = fracprod_stepwise | "
+                         "fracprod_deferred; not right: fracprod_deferred")
+
+    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
+    def test_valid_different_pairs_and_a_wrong_one(self):
+        status, out, _ = tool("compare", "dotpair", stdin=b"2 0 1 0 0 0")
+        self.assertEqual(status, 0, out)
+        self.assertRegex(out, r"dotpair_buckets\s+0\s+2 2\\n .*right\n")
+        self.assertRegex(out, r"dotpair_scan\s+0\s+1 2\\n .*right\n")
+        self.assertEqual(out.splitlines()[-1], "answers differ, both valid: dotpair_buckets | dotpair_scan")
+        status, out, _ = tool("compare", "dotpair", stdin=b"1 0 65536 0")
+        self.assertEqual(status, 1, out)
+        self.assertIn("dotpair_scan: wrong: records 1 and 1 make 4294967296, not K = 0 (equal only modulo 2^32)", out)
 
     def test_instance_from_file_and_program_errors_shown(self):
         path = os.path.join(BUILD, "compare-test.in")
@@ -101,7 +112,7 @@ class Compare(unittest.TestCase):
     def test_timed_out_row(self):
         status, out, _ = tool("compare", "fracprod", "--timeout", "0.5", stdin=b"100000000000")
         self.assertEqual(status, 1, out)
-        self.assertRegex(out, r"fracprod_stepwise\s+timeout\s+-\s+-\n")
+        self.assertRegex(out, r"fracprod_stepwise\s+timeout\s+-\s+-\s+failed\n")
 
     def test_interrupt_leaves_no_process(self):
         # fracprod_stepwise on n = 10^11 runs for many minutes.
@@ -195,6 +206,86 @@ class Gen(unittest.TestCase):
         self.assertNotEqual(out.encode(), gen.make("treebalance", "chain", 5, 10))
         status, out, err = tool("gen", "treebalance", "--kind", "nosuch", build=False)
         self.assertEqual((status, out, err.count("\n")), (2, "", 1))
+
+
+class Check(unittest.TestCase):
+    # (problem, instance, answer, status): right answers, and wrong ones of the kinds siblings give.
+    CASES = [
+        ("stickdigits", b"7 2 7 1", b"711\n", 0), ("stickdigits", b"7 2 7 1", b"117\n", 1),
+        ("stickdigits", b"5 1 1", b"-1\n", 0), ("stickdigits", b"5 1 1", b"\n", 1),
+        ("dotpair", b"2 0 1 0 0 0", b"2 2\n", 0), ("dotpair", b"2 0 1 0 0 0", b"1 2\n", 0),
+        ("dotpair", b"2 0 1 0 0 0", b"", 1), ("dotpair", b"2 0 1 0 0 0", b"1 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1\n", 0), ("dotpair", b"2 5 5 0 1 7", b"3 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1", 1), ("dotpair", b"1 0 65536 0", b"", 0),
+        ("dotpair", b"1 0 65536 0", b"1 1\n", 1),
+        ("fracprod", b"12", b"7 13", 0), ("fracprod", b"12", b"2319837962459 1795101066793", 1),
+        ("fracprod", b"1664510", b"-1152922241303950080 2305842921117090049", 1),
+        ("rankweight", b"3 1 2 3", b"32\n", 0), ("rankweight", b"3 1 2 3", b"32", 1),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"", 0), ("cutedge", b"4 3 1 2 2 3 3 1", b"0\n", 1),
+        ("trinomial", b"2 2", b"3\n", 0), ("trinomial", b"2 2", b"4\n", 1),
+        ("treebalance", b"3 0 0 5 2 1", b"5", 0), ("treebalance", b"3 0 0 5 2 1", b"5\n", 1),
+        ("tiersum", b"3 7", b"540\n", 0), ("tiersum", b"3 7", b"541\n", 1),
+        ("fracprod", b"x", b"", 2),
+    ]
+
+    def test_right_and_wrong_answers(self):
+        path = os.path.join(BUILD, "check-test.in")
+        for problem, instance, answer, expected in self.CASES:
+            with open(path, "wb") as f:
+                f.write(instance)
+            status, out, err = tool("check", problem, path, "-", stdin=answer)
+            self.assertEqual(status, expected, f"{problem} {instance!r} {answer!r}: {out}{err}")
+            self.assertEqual(out.startswith("right"), expected == 0, out)
+
+
+def matrix(out, names):
+    """test name -> solver -> 'pass', 'WRONG' or 'FAIL', from testset's table."""
+    rows = {}
+    for line in out.splitlines():
+        if re.match(r"\d\d  ", line):
+            cells = re.findall(r"pass [0-9.]+s|WRONG|FAIL [a-z0-9 ]+?(?=\s{2,}|$)", line)
+            rows[line[:2]] = dict(zip(names, (c.split()[0] for c in cells)))
+    return rows
+
+
+class Testset(unittest.TestCase):
+    def make(self, problem, folder, *extra):
+        status, out, err = tool("testset", problem, os.path.join(BUILD, folder), "--seed", "4", *extra)
+        self.assertEqual(status, 0, out + err)
+        files = {}
+        for name in sorted(os.listdir(os.path.join(BUILD, folder))):
+            with open(os.path.join(BUILD, folder, name), "rb") as f:
+                files[name] = f.read()
+        return out, files
+
+    def test_fracprod_set_is_rebuilt_and_marks_exactly_the_wraps(self):
+        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000")
+        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000")
+        self.assertEqual(files, again)
+        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"))
+        self.assertEqual(files, rebuilt)
+        rows = matrix(out, SOLVERS["fracprod"])
+        self.assertEqual(len(rows), len(json.loads(files["tests.json"])["tests"]))
+        self.assertIn(b"1664510\n", files.values())
+        for test, verdicts in rows.items():
+            n = int(files[test + ".in"])
+            expected = {"fracprod_closed": "pass", "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
+                        "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
+            self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
+
+    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
+    def test_dotpair_matrix_follows_a_model_of_the_scan(self):
+        out, files = self.make("dotpair", "testset-d", "--max-size", "300")
+        for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
+            tokens = [int(t) for t in files[test + ".in"].split()]
+            n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            dot = [[a * c + b * d for c, d in recs] for a, b in recs]
+            hit = next(((i, j) for i in range(n) for j in range(i, n)
+                        if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
+            right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
+            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
+        self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
+        self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
 
 
 class Labels(unittest.TestCase):

@@ -8,8 +8,11 @@ A strategy has
     (answers maps solver name to (status, stdout bytes)).
 """
 import itertools
+import os
+import time
+from dataclasses import dataclass
 
-from . import gen
+from . import gen, process
 
 
 def bisect_int(lo, hi, diverges_at):
@@ -145,11 +148,84 @@ def dotpair_shrink(instance, diverges):
     return join(shrink_tokens(tokens, dotpair_candidates, lambda t: diverges(join(t))))
 
 
+# Each strategy names the divergences it knows: (first solver, second solver, kind).
 STRATEGIES = {
     "dotpair": {"instances": dotpair_instances, "shrink": dotpair_shrink, "kind": dotpair_kind,
-                "done": lambda found, pairs: len(found) >= 2},
-    "stickdigits": {"instances": stickdigits_instances, "shrink": stickdigits_shrink,
-                    "kind": stickdigits_kind,
-                    "done": lambda found, pairs: len(found) >= 2},
-    "fracprod": {"instances": fracprod_instances, "shrink": fracprod_shrink},
+                "known": [("dotpair_buckets", "dotpair_scan", "another pair"),
+                          ("dotpair_buckets", "dotpair_scan", "hit only modulo 2^32")]},
+    "stickdigits": {"instances": stickdigits_instances, "shrink": stickdigits_shrink, "kind": stickdigits_kind,
+                    "known": [("stickmax_table", "stickmax_layered", "no number"),
+                              ("stickmax_table", "stickmax_layered", "list order")]},
+    "fracprod": {"instances": fracprod_instances, "shrink": fracprod_shrink,
+                 "known": [("fracprod_closed", "fracprod_stepwise", "differ"),
+                           ("fracprod_closed", "fracprod_deferred", "differ"),
+                           ("fracprod_stepwise", "fracprod_deferred", "differ")]},
 }
+
+
+def kind_of(problem, instance, answers):
+    """The kind of a divergence on an instance; answers maps every solver to (status, stdout)."""
+    return STRATEGIES[problem].get("kind", lambda instance, answers: "differ")(instance, answers)
+
+
+@dataclass
+class Divergence:
+    first: str
+    second: str
+    kind: str
+    small: bytes      # the shrunk instance
+    answers: dict     # first and second -> (status, stdout) on it
+    tried: int        # instances tried before the first that showed it
+    runs: int         # runs of the shrinking
+
+
+def answer(path, instance, timeout):
+    """(status, stdout) of one run; a time-out is the status "timeout"."""
+    r = process.run(path, instance, timeout, measure=False)
+    return (r.status, r.out if not r.timed_out else b"")
+
+
+def hunt(problem, paths, seed, budget, timeout, found_one=None):
+    """Instances from the strategy's stream until every known divergence is found or the budget is
+    spent (shrinking may take one more budget); each new (pair, kind) is shrunk and passed to
+    found_one(Divergence). Returns (the divergences, instances tried)."""
+    names = [os.path.basename(p) for p in paths]
+    strategy = STRATEGIES[problem]
+    rng = gen.Rng(seed)
+    deadline = time.monotonic() + budget
+    pairs = list(itertools.combinations(range(len(paths)), 2))
+    known = {(names.index(a), names.index(b), kind) for a, b, kind in strategy["known"]}
+    found, tried = {}, 0
+    for instance in strategy["instances"](rng):
+        if time.monotonic() > deadline:
+            break
+        tried += 1
+        answers = {names[i]: answer(paths[i], instance, timeout) for i in range(len(paths))}
+        for i, j in pairs:
+            if answers[names[i]] == answers[names[j]]:
+                continue
+            kind = kind_of(problem, instance, answers)
+            if (i, j, kind) in found:
+                continue
+            runs = [0]
+
+            def diverges(candidate, i=i, j=j, kind=kind):
+                if time.monotonic() > deadline + budget:
+                    return False
+                runs[0] += 1
+                got = {names[i]: answer(paths[i], candidate, timeout), names[j]: answer(paths[j], candidate, timeout)}
+                if got[names[i]] == got[names[j]]:
+                    return False
+                if kind == "differ":
+                    return True
+                full = {n: got.get(n) or answer(paths[names.index(n)], candidate, timeout) for n in names}
+                return kind_of(problem, candidate, full) == kind
+
+            small = strategy["shrink"](instance, diverges)
+            final = {names[k]: answer(paths[k], small, timeout) for k in (i, j)}
+            found[(i, j, kind)] = Divergence(names[i], names[j], kind, small, final, tried, runs[0])
+            if found_one:
+                found_one(found[(i, j, kind)])
+        if known <= set(found):
+            break
+    return list(found.values()), tried

@@ -1,7 +1,6 @@
 """The problems, their solver programs and the reference solver of each, and the names the tools
 accept for them."""
 import os
-import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_BUILD = os.path.join(ROOT, "build")
