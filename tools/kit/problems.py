@@ -6,17 +6,18 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 DEFAULT_BUILD = os.path.join(ROOT, "build")
 
 # Problem (its folder) -> its solvers, the reference first: the solver whose contract the others
-# follow, or the only one.
-SOLVERS = {
-    "stickdigits": ["stickmax_table", "stickmax_layered"],
-    "dotpair": ["dotpair_buckets", "dotpair_scan"],
-    "fracprod": ["fracprod_closed", "fracprod_stepwise", "fracprod_deferred"],
-    "rankweight": ["rankweight"],
-    "cutedge": ["cutedge_cover"],
-    "trinomial": ["trinomial"],
-    "treebalance": ["treebalance"],
-    "tiersum": ["tiersum"],
-}
+# follow, or the only one. From programs.txt, the list the build uses too.
+def _read_programs():
+    solvers = {}
+    with open(os.path.join(ROOT, "programs.txt")) as f:
+        for line in f:
+            if line[:1].isalpha():
+                problem, program = line.strip().split("/")
+                solvers.setdefault(problem, []).append(program)
+    return solvers
+
+
+SOLVERS = _read_programs()
 PROBLEM_OF = {program: problem for problem, programs in SOLVERS.items() for program in programs}
 
 
