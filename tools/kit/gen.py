@@ -70,7 +70,10 @@ class Kind:
 # Stick digits: size N, the sticks to spend.
 
 STICKS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]
-UNMERGED = [1, 7, 4, 2, 0, 8, 3, 6, 5, 9] * 4  # no two neighbours of the same stick cost
+# 40 digits, no two neighbours of the same stick cost, so that no run of equal costs merges. The
+# layered solver shifts by each distinct cost once all the same, so this list costs it what all ten
+# digits do; it is the long list of the contract, not a heavier case.
+UNMERGED = [1, 7, 4, 2, 0, 8, 3, 6, 5, 9] * 4
 
 
 def stick_list(out, n, digits):
@@ -96,7 +99,7 @@ STICKDIGITS = {
                  (8,), 100008),
     "none": Kind(stick_none, "the digit 8 alone and N off its multiples: no number exists", (5,), 100008),
     "unmerged": Kind(lambda out, rng, size: stick_list(out, size, UNMERGED),
-                     "40 digits, no two neighbours of the same stick cost", (20,), 100008),
+                     "40 digits, no two neighbours of the same stick cost (as much work as all ten)", (20,), 100008),
 }
 
 
