@@ -17,6 +17,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -137,6 +138,37 @@ constexpr int kNone = 1000001000;
 constexpr int kTop = 100006;                   // the highest total a set holds
 constexpr int kWords = kTop / 64 + 1;          // 1563 words, the 12504 bytes of one set
 constexpr std::uint64_t kLastMask = (std::uint64_t{1} << (kTop % 64 + 1)) - 1;
+constexpr int kLeastCost = 2, kMostCost = 7;   // digit 1 and digit 8
+// A shift by a cost moves bits across one word boundary at most.
+static_assert(kLeastCost > 0 && kMostCost < 64);
+
+// Word w of the union of the set (src) shifted up by every cost c with present[c] all ones:
+// bits shifted out of word w - 1 come in at the bottom. prev is word w - 1, 0 for word 0.
+inline std::uint64_t shifted(std::uint64_t word, std::uint64_t prev, const std::uint64_t (&present)[kMostCost + 1]) {
+    std::uint64_t u = 0;
+#pragma GCC unroll 8
+    for (int c = kLeastCost; c <= kMostCost; ++c) u |= ((word << c) | (prev >> (64 - c))) & present[c];
+    return u;
+}
+
+// Words lo .. hi of the next layer (dst, all clear) from the layer below (src): one pass over the
+// band for all costs at once. Blocks of a fixed count of words let the compiler use vectors; the
+// clones pick AVX2 at run time where the processor has it, and every clone gives the same words.
+__attribute__((target_clones("avx2", "default")))
+void next_layer(const std::uint64_t* __restrict src, std::uint64_t* __restrict dst, int lo, int hi,
+                const std::uint64_t (&present)[kMostCost + 1]) {
+    constexpr int kBlock = 16;
+    int w = lo;
+    if (w == 0) {
+        dst[0] = shifted(src[0], 0, present);
+        w = 1;
+    }
+    for (; w + kBlock - 1 <= hi; w += kBlock) {
+        for (int i = 0; i < kBlock; ++i) dst[w + i] = shifted(src[w + i], src[w + i - 1], present);
+    }
+    for (; w <= hi; ++w) dst[w] = shifted(src[w], src[w - 1], present);
+}
+
 void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
@@ -176,34 +208,28 @@ void solve() {
     const int K = N - least_nonzero > 0 ? (N - least_nonzero) / least : 0;
     const std::size_t bytes = static_cast<std::size_t>(K + 1) * kWords * sizeof(std::uint64_t);
     check_table(bytes, "the block of layers");
-    std::uint64_t* const layers = static_cast<std::uint64_t*>(std::malloc(bytes));
-    if (layers == nullptr) fail("out of memory: %zu bytes asked for", bytes);
-    std::memset(layers, 0, bytes);
+    // Fresh pages come zeroed, so the block starts clear; a page holds memory only once a layer's
+    // band reaches it.
+    void* const block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) fail("out of memory: %zu bytes asked for", bytes);
+    std::uint64_t* const layers = static_cast<std::uint64_t*>(block);
     layers[0] = 1;
 
     // Layer step. A union of shifted copies does not depend on how often or in which order a cost
     // comes, so each distinct cost is shifted once. Layer t holds totals from t * least to
-    // t * most only, and the words outside that range stay clear.
-    int costs[6], ncosts = 0;
-    for (int c = 2; c <= 7; ++c) {
-        for (int j = 0; j < norder; ++j) {
-            if (cost[order[j]] == c) {
-                costs[ncosts++] = c;
-                break;
-            }
-        }
+    // t * most only, and the words outside that range stay clear and are never written.
+    std::uint64_t present[kMostCost + 1] = {};
+    int most = 0;
+    for (int j = 0; j < norder; ++j) {
+        present[cost[order[j]]] = ~std::uint64_t{0};
+        most = std::max(most, cost[order[j]]);
     }
-    const int most = ncosts > 0 ? costs[ncosts - 1] : 0;
     for (int t = 0; t < K; ++t) {
         const std::uint64_t* src = layers + static_cast<std::size_t>(t) * kWords;
         std::uint64_t* dst = layers + static_cast<std::size_t>(t + 1) * kWords;
         const int lo = (t + 1) * least / 64;
         const int hi = std::min((t + 1) * most, kTop) / 64;
-        for (int i = 0; i < ncosts; ++i) {
-            const int c = costs[i];  // 2 .. 7: a shift never crosses more than one word boundary
-            if (lo == 0) dst[0] |= src[0] << c;
-            for (int w = std::max(lo, 1); w <= hi; ++w) dst[w] |= (src[w] << c) | (src[w - 1] >> (64 - c));
-        }
+        next_layer(src, dst, lo, hi, present);
         if (hi == kWords - 1) dst[hi] &= kLastMask;
     }
 
@@ -223,7 +249,7 @@ void solve() {
     }
     answer += '\n';
     std::cout << answer;  // reaches the stream at exit: no explicit flush
-    std::free(layers);
+    ::munmap(block, bytes);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // Time O(N) for the table plus O(answer length) for the choice; memory 4(N + 1) bytes.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <new>
 #include <utility>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -137,25 +140,43 @@ constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
 // at most N / 2 digits: it stays negative.
 static_assert(kUnreached + kMaxEntries / 2 < 0);
 
+// Entry s of the length table from the ring r, where r[t % 7] holds entry t for the seven entries
+// before s and s % 7 == K. The costs are taken from the greatest down: the term of the least cost is
+// the entry written most recently, and taking it last keeps the chain from entry to entry short.
+template <unsigned Mask, int K>
+[[gnu::always_inline]] inline int next_entry(const int (&r)[7]) {
+    if constexpr (Mask == 0) {
+        return kUnreached;
+    } else {
+        constexpr int kMost = 31 - std::countl_zero(Mask);
+        int m = r[(K - kMost + 14) % 7];
+        [&]<int... C>(std::integer_sequence<int, C...>) {
+            ((C < kMost && (Mask >> C & 1) != 0 ? (void)(m = std::max(m, r[(K - C + 14) % 7])) : (void)0), ...);
+        }(std::integer_sequence<int, 6, 5, 4, 3, 2>{});
+        // Every entry is kUnreached or more, so with a cost present m + 1 exceeds kUnreached.
+        return m + 1;
+    }
+}
+
 // Entries 7 .. N of the length table for the set of costs Mask (bit c for cost c, 2 .. 7), from
-// entries 0 .. 6. With the set fixed, the last seven entries stay in registers.
+// entries 0 .. 6. With the set fixed and seven entries written per pass, the last seven entries
+// stay in registers and no value moves between them.
 template <unsigned Mask>
 void table_step(int* e, int N) {
-    int w1 = e[6], w2 = e[5], w3 = e[4], w4 = e[3], w5 = e[2], w6 = e[1], w7 = e[0];  // wi = e[s - i]
-#pragma GCC unroll 7
-    for (int s = 7; s <= N; ++s) {
-        // w2 was written two entries ago; taking it last keeps the chain from entry to entry short.
+    int r[7];
+    std::copy(e, e + 7, r);
+    int s = 7;
+    for (; s <= N - 6; s += 7) {
+        [&]<int... K>(std::integer_sequence<int, K...>) {
+            ((e[s + K] = r[K] = next_entry<Mask, K>(r)), ...);
+        }(std::make_integer_sequence<int, 7>{});
+    }
+    for (; s <= N; ++s) {
         int m = kUnreached - 1;
-        if constexpr ((Mask & 1u << 7) != 0) m = std::max(m, w7);
-        if constexpr ((Mask & 1u << 6) != 0) m = std::max(m, w6);
-        if constexpr ((Mask & 1u << 5) != 0) m = std::max(m, w5);
-        if constexpr ((Mask & 1u << 4) != 0) m = std::max(m, w4);
-        if constexpr ((Mask & 1u << 3) != 0) m = std::max(m, w3);
-        if constexpr ((Mask & 1u << 2) != 0) m = std::max(m, w2);
-        // Every entry is kUnreached or more, so with a cost present m + 1 exceeds kUnreached.
-        const int v = Mask == 0 ? kUnreached : m + 1;
-        e[s] = v;
-        w7 = w6, w6 = w5, w5 = w4, w4 = w3, w3 = w2, w2 = w1, w1 = v;
+        for (int c = 2; c <= 7; ++c) {
+            if ((Mask >> c & 1) != 0) m = std::max(m, e[s - c]);
+        }
+        e[s] = m + 1;
     }
 }
 
@@ -166,6 +187,24 @@ constexpr std::array<void (*)(int*, int), sizeof...(I)> make_table_steps(std::in
 
 // Indexed by the set of costs shifted down by two: one table step for each of the 64 sets.
 constexpr auto kTableSteps = make_table_steps(std::make_index_sequence<64>{});
+
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+
+// Fresh pages for the length table, which the table step writes in full before any entry is read.
+// Where the system offers huge pages the table asks for them: filling it then takes a few hundred
+// page faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so
+// it takes no more memory than in ordinary pages; where the request is refused nothing changes.
+int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
+    mapped = bytes + kHugePage;  // room to start the table on a huge-page boundary
+    mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapping);
+    char* start = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kHugePage) ::madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<int*>(start);
+}
 
 char block[1 << 16];  // the answer's digits on their way out
 
@@ -201,15 +240,19 @@ void solve() {
     }
     const std::size_t entries = static_cast<std::size_t>(N) + 1;
     check_table(4ULL * entries, "the length table");
-    // Every entry is written by the table step before it is read, so it is not filled first.
-    int* const e = static_cast<int*>(std::malloc(4 * entries));
-    if (e == nullptr) fail("out of memory: %zu bytes asked for", 4 * entries);
+    void* mapping;
+    std::size_t mapped;
+    int* const e = map_table(4 * entries, mapping, mapped);
 
     // Table step: len[s] = max(kUnreached, max over allowed digits of len[s - cost] + 1). Repeated
     // costs give repeated terms of the max, so only the set of costs matters.
     unsigned mask = 0;
-    for (int j = 0; j < 10; ++j) {
-        if (allowed[j]) mask |= 1u << cost[j];
+    int cheapest = 0;  // the least cost of an allowed digit
+    for (int j = 9; j >= 0; --j) {
+        if (allowed[j]) {
+            mask |= 1u << cost[j];
+            if (cheapest == 0 || cost[j] < cheapest) cheapest = cost[j];
+        }
     }
     e[0] = 0;
     for (int s = 1; s <= N && s < 7; ++s) {
@@ -245,7 +288,26 @@ void solve() {
         std::size_t used = 0;
         int r = N - cost[best];
         int from = 0;
-        while (r != 0) {
+        // Each pass writes one digit and the remainder then has one digit fewer, so the count of
+        // passes is fixed up front: a choice that went wrong ends in a short answer, not a hang.
+        for (int left = e[r]; left > 0; --left) {
+            // Settled: r is e[r] times the cheapest cost. A digit of a greater cost leaves less
+            // than e[r] - 1 digits of the cheapest cost need, so it cannot pass; the digit chosen
+            // last (down[0] stands for the first digit) has the cheapest cost and passes, so
+            // every further scan takes it again. The rest is that digit, e[r] times.
+            if (down_cost[from] == cheapest && static_cast<long long>(e[r]) * cheapest == r) {
+                for (std::size_t rest = static_cast<std::size_t>(e[r]); rest > 0;) {
+                    const std::size_t n = std::min(rest, sizeof block - used);
+                    std::memset(block + used, '0' + down[from], n);
+                    used += n;
+                    rest -= n;
+                    if (used == sizeof block) {
+                        write_block(used);
+                        used = 0;
+                    }
+                }
+                break;
+            }
             const int shorter = e[r] - 1;
             for (int i = from; i < ndown; ++i) {
                 const int c = down_cost[i];
@@ -264,7 +326,7 @@ void solve() {
         write_block(used);
     }
     std::cout << std::endl;
-    std::free(e);
+    ::munmap(mapping, mapped);
 }
 
 }  // namespace
