@@ -66,38 +66,73 @@ constexpr int kMaxRecords = 200000;
 std::uint32_t x[kMaxRecords], y[kMaxRecords];
 
 // Records are scanned in groups of this many first numbers, so that each x[j], y[j] loaded serves
-// several tests: the scan is bound by multiplications, not by memory traffic.
+// several tests, and their partners in blocks of this many, tested without an early exit so that
+// the compiler vectorizes them.
 constexpr int kRows = 4;
+constexpr int kPartnerBlock = 64;
+
+// The inverse of an odd u modulo 2^32: Newton's step w (2 - u w) doubles the bits that are right,
+// from the three of w = u (u u = 1 modulo 8) to 48.
+constexpr std::uint32_t inverse(std::uint32_t u) {
+    std::uint32_t w = u;
+    for (int step = 0; step < 4; ++step) w *= 2 - u * w;
+    return w;
+}
+static_assert(inverse(3) * 3 == 1 && inverse(0xffffffffu) == 0xffffffffu && inverse(0x9e3779b9u) * 0x9e3779b9u == 1);
+
+// Whether one of the rows completes a pair with a partner j .. j + kPartnerBlock - 1. The test of
+// row r is c[r] xj + f yj = d[r] modulo 2^32 with the factor f = s[r] (kShift false) or 2^s[r]
+// (kShift true), a shift where the plain test needs a second product (see any_hit).
+template <bool kShift>
+[[gnu::always_inline]] inline bool block_hits(const std::uint32_t* c, const std::uint32_t* s, const std::uint32_t* d,
+                                              int j) {
+    std::uint32_t hit = 0;
+    for (int b = 0; b < kPartnerBlock; ++b) {
+        const std::uint32_t xj = x[j + b], yj = y[j + b];
+#pragma GCC unroll 4
+        for (int r = 0; r < kRows; ++r) hit |= c[r] * xj + (kShift ? yj << s[r] : yj * s[r]) == d[r] ? ~0u : 0u;
+    }
+    return hit != 0;
+}
 
 // Whether any record i0 .. i0 + kRows - 1 pairs with itself or a later record, all products and
-// sums wrapping modulo 2^32. The blocks of 64 partners have no early exit, so the compiler
-// vectorizes them; the clones pick AVX2 at run time where the processor has it.
-__attribute__((target_clones("avx2", "default")))
+// sums wrapping modulo 2^32; the clones pick 512-bit or 256-bit vectors at run time where the
+// processor has them. Where every row's yr is not 0, yr = u 2^e with u odd, and the test
+// xr xj + yr yj = t is taken times w, the inverse of u: (w xr) xj + 2^e yj = w t. Multiplying by
+// an odd number is one to one modulo 2^32, so both tests hit on the same partners, and the second
+// costs one product and a shift instead of two products.
+__attribute__((target_clones("avx512f", "avx2", "default")))
 bool any_hit(int i0, int n, std::uint32_t t) {
-    constexpr int kPartnerBlock = 64;
-    std::uint32_t xr[kRows], yr[kRows];
+    bool shift = true;
     for (int r = 0; r < kRows; ++r) {
-        xr[r] = x[i0 + r];
-        yr[r] = y[i0 + r];
-    }
-    for (int r = 0; r < kRows; ++r) {
+        const std::uint32_t xr = x[i0 + r], yr = y[i0 + r];
         for (int j = i0 + r; j < i0 + kRows; ++j) {
-            if (xr[r] * x[j] + yr[r] * y[j] == t) return true;
+            if (xr * x[j] + yr * y[j] == t) return true;
+        }
+        shift &= yr != 0;
+    }
+    std::uint32_t c[kRows], s[kRows], d[kRows];
+    for (int r = 0; r < kRows; ++r) {
+        const std::uint32_t xr = x[i0 + r], yr = y[i0 + r];
+        if (shift) {
+            const int e = __builtin_ctz(yr);
+            const std::uint32_t w = inverse(yr >> e);
+            c[r] = w * xr;
+            s[r] = static_cast<std::uint32_t>(e);
+            d[r] = w * t;
+        } else {
+            c[r] = xr;
+            s[r] = yr;
+            d[r] = t;
         }
     }
     int j = i0 + kRows;
     for (; j + kPartnerBlock <= n; j += kPartnerBlock) {
-        std::uint32_t hit = 0;
-        for (int b = 0; b < kPartnerBlock; ++b) {
-            const std::uint32_t xj = x[j + b], yj = y[j + b];
-#pragma GCC unroll 4
-            for (int r = 0; r < kRows; ++r) hit |= xr[r] * xj + yr[r] * yj == t ? ~0u : 0u;
-        }
-        if (hit) return true;
+        if (shift ? block_hits<true>(c, s, d, j) : block_hits<false>(c, s, d, j)) return true;
     }
     for (; j < n; ++j) {
         for (int r = 0; r < kRows; ++r) {
-            if (xr[r] * x[j] + yr[r] * y[j] == t) return true;
+            if (x[i0 + r] * x[j] + y[i0 + r] * y[j] == t) return true;
         }
     }
     return false;

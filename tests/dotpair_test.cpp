@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,17 @@ namespace {
 
 const std::string kBuckets = DOTPAIR_BUCKETS_BIN;
 const std::string kScan = DOTPAIR_SCAN_BIN;
+// Each solver also built without its run-time clones: the portable path, where the builds above
+// take the vector path this processor has. Both must give the same bytes.
+const std::string kBucketBuilds[] = {kBuckets, DOTPAIR_BUCKETS_PORTABLE_BIN};
+const std::string kScanBuilds[] = {kScan, DOTPAIR_SCAN_PORTABLE_BIN};
+
+void expect_builds(std::span<const std::string> builds, const std::string& in, const std::string& out) {
+    for (const std::string& bin : builds) {
+        SCOPED_TRACE(bin);
+        expect_answer(run_program(bin, in), out, 0);
+    }
+}
 
 const Case kBucketCases[] = {
     {"record paired with itself", "1 25\n3 4\n", "1 1\n", 0},
@@ -58,7 +70,9 @@ const Case kBucketCases[] = {
     {"least component", "1 5 0 -2147483648", "", 2},
 };
 
-TEST(DotpairBuckets, Cases) { expect_cases(kBuckets, kBucketCases, RunOptions{20, 0}); }
+TEST(DotpairBuckets, Cases) {
+    for (const std::string& bin : kBucketBuilds) expect_cases(bin, kBucketCases, RunOptions{20, 0});
+}
 
 const Case kScanCases[] = {
     {"record paired with itself", "1 25\n3 4\n", "1 1\n", 0},
@@ -91,7 +105,9 @@ const Case kScanCases[] = {
     {"minus a value past 2^32 - 1", "1 5 0 -4294967296", "", 2},
 };
 
-TEST(DotpairScan, Cases) { expect_cases(kScan, kScanCases, RunOptions{20, 0}); }
+TEST(DotpairScan, Cases) {
+    for (const std::string& bin : kScanBuilds) expect_cases(bin, kScanCases, RunOptions{20, 0});
+}
 
 // The message forms: the item read, then what was expected of it.
 TEST(Dotpair, Messages) {
@@ -210,7 +226,7 @@ TEST(DotpairBuckets, MatchesItsSelectionRule) {
         if (iter % 29 == 5) K = -K - 1;
         const std::string in = instance(r, K);
         SCOPED_TRACE(in.substr(0, 300));
-        expect_answer(run_program(kBuckets, in), format(buckets_model(r, K)), 0);
+        expect_builds(kBucketBuilds, in, format(buckets_model(r, K)));
     }
 }
 
@@ -244,7 +260,7 @@ TEST(DotpairBuckets, FirstHitAfterManyRecordsWithout) {
         const std::string in = instance(r, K);
         SCOPED_TRACE("n = " + std::to_string(n) + ", start = " + std::to_string(start) +
                      ", K = " + std::to_string(K));
-        expect_answer(run_program(kBuckets, in), format(buckets_model(r, K)), 0);
+        expect_builds(kBucketBuilds, in, format(buckets_model(r, K)));
     }
 }
 
@@ -263,7 +279,7 @@ TEST(DotpairBuckets, HitInsideALongBucket) {
         const long long K = dot(r[rng() % r.size()], r[rng() % r.size()]);
         const std::string in = instance(r, K);
         SCOPED_TRACE(in.substr(0, 300));
-        expect_answer(run_program(kBuckets, in), format(buckets_model(r, K)), 0);
+        expect_builds(kBucketBuilds, in, format(buckets_model(r, K)));
     }
 }
 
@@ -310,7 +326,46 @@ TEST(DotpairScan, MatchesItsSelectionRule) {
             in += scan_token(rng, x[i]) + " " + scan_token(rng, y[i]) + "\n";
         }
         SCOPED_TRACE(in.substr(0, 300));
-        expect_answer(run_program(kScan, in), format(scan_model(r, K)), 0);
+        expect_builds(kScanBuilds, in, format(scan_model(r, K)));
+    }
+}
+
+std::uint32_t inverse(std::uint32_t odd) {  // modulo 2^32, by Newton's iteration
+    std::uint32_t w = odd;
+    for (int s = 0; s < 5; ++s) w *= 2 - odd * w;
+    return w;
+}
+
+// The scan's vector blocks, with one hit planted at every place where the scan can meet it: the
+// second group of four records meets every partner after it, in the group, in two blocks of 64
+// and in the 45 past them, each from one of its rows, and every row in each lane of the vectors.
+// Every other component is even and K odd, so that no other pair can hit but a planted record
+// with itself. The planted first record's b runs through every count of trailing zero bits, and
+// 0, which decide how its group is tested; and sometimes another record of its group has b = 0.
+TEST(DotpairScan, VectorBlocksFindAHitInEveryPlace) {
+    std::mt19937_64 rng(512);
+    constexpr std::size_t kN = 8 + 2 * 64 + 45, kGroup = 4;
+    const auto word = [&] { return static_cast<std::uint32_t>(rng()); };
+    for (std::size_t j = kGroup + 1; j < kN; ++j) {
+        const std::size_t row = (j + j / 16) % 4, i = kGroup + row < j ? kGroup + row : kGroup;
+        std::vector<std::uint32_t> x(kN), y(kN);
+        for (std::size_t k = 0; k < kN; ++k) {
+            x[k] = word() & ~1u;
+            y[k] = word() & ~1u;
+        }
+        const std::size_t zeros = j % 34;
+        const std::uint32_t t = word() | 1;
+        x[i] = word() | 1;
+        y[i] = zeros < 32 ? (word() | 1) << zeros : zeros == 32 ? 0 : word() | 1;
+        if (zeros == 33) y[kGroup + (i - kGroup + 1) % 4] = 0;
+        x[j] = (t - y[i] * y[j]) * inverse(x[i]);
+        const long long K = t + (static_cast<long long>(rng() % 5) - 2) * 4294967296LL;
+        std::vector<Rec> r(kN);
+        for (std::size_t k = 0; k < kN; ++k) r[k] = {x[k], y[k]};
+        const Pair expected = scan_model(r, K);
+        ASSERT_TRUE(expected.has_value());
+        SCOPED_TRACE("planted " + std::to_string(i + 1) + " " + std::to_string(j + 1));
+        expect_builds(kScanBuilds, instance(r, K), format(expected));
     }
 }
 
