@@ -1,10 +1,22 @@
-"""Charts of the benchmark figures: per problem with two or more solvers, time and peak memory
-against instance size, one line per solver, drawn by gnuplot into <problem>.png."""
-import csv
+"""Charts of the benchmark figures, one per problem: median wall time and peak memory against
+instance size, one line per series (a solver, or a shape of instance for a one-solver problem),
+with the programs' start-up cost (a run on an empty input) marked. A memory panel whose lines all
+stay at the start-up size is left out and said in the title. Drawn by gnuplot into <problem>.png."""
 import os
 import shutil
 import subprocess
 import sys
+
+SIZE_LABEL = {
+    "stickdigits": "sticks N (all ten digits)",
+    "dotpair": "records n (no pair hits)",
+    "fracprod": "n (factors)",
+    "rankweight": "values N",
+    "cutedge": "vertices n",
+    "trinomial": "n (k = n)",
+    "treebalance": "nodes n",
+    "tiersum": "n (loop passes)",
+}
 
 
 def ensure_gnuplot():
@@ -21,67 +33,84 @@ def ensure_gnuplot():
     return shutil.which("gnuplot") is not None
 
 
-def series(rows):
-    """problem -> program -> sorted [(size, seconds, peak MiB)] over the rows marked for plotting."""
+def number(text):
+    try:
+        v = float(text)
+    except (TypeError, ValueError):
+        return None
+    return v if v == v else None  # nan is no figure
+
+
+def charts_data(rows):
+    """problem -> (series -> sorted [(size, seconds, MiB)], start-up (seconds, MiB) or None)."""
     out = {}
     for r in rows:
-        if r.get("plot") != "1" or r["median_s"] in ("nan", ""):
-            continue
-        out.setdefault(r["problem"], {}).setdefault(r["program"], []).append(
-            (float(r["size"]), float(r["median_s"]), float(r["peak_mib"])))
-    return {p: {prog: sorted(v) for prog, v in progs.items()} for p, progs in out.items() if len(progs) >= 2}
+        t, m = number(r.get("median_s")), number(r.get("peak_mib"))
+        if r.get("series") and t is not None and m is not None and float(r["size"]) > 0:
+            out.setdefault(r["problem"], ({}, []))[0].setdefault(r["series"], []).append((float(r["size"]), t, m))
+    for r in rows:
+        t, m = number(r.get("median_s")), number(r.get("peak_mib"))
+        if r["case"].endswith("_startup") and r["problem"] in out and t is not None and m is not None:
+            out[r["problem"]][1].append((t, m))
+    return {p: ({s: sorted(v) for s, v in series.items()},
+                (min(t for t, _ in floors), min(m for _, m in floors)) if floors else None)
+            for p, (series, floors) in out.items()}
 
 
-SIZE_LABEL = {
-    "stickdigits": "sticks N (all ten digits)",
-    "dotpair": "records n (no pair hits)",
-    "fracprod": "n (factors)",
-}
+def span(values, pad=1.4):
+    lo, hi = min(values), max(values)
+    return lo / pad, hi * pad
 
 
-def chart_script(problem, progs, png, stamp):
+def chart_script(problem, series, floor, png, stamp):
+    points = [p for pts in series.values() for p in pts]
+    memory_flat = floor is not None and max(m for _, _, m in points) <= 1.5 * floor[1]
+    panels = [(2, "median wall time (s)", 0)] + ([] if memory_flat else [(3, "peak memory (MiB)", 1)])
+    title = f"{problem}\\n" + stamp.replace("; ", "\\n")
+    if memory_flat:
+        title += f"\\npeak memory stays at the start-up size, {floor[1]:.1f} MiB, at every size (no panel)"
+    width = 640 * len(panels)
     lines = [
-        "set terminal pngcairo size 1200,480 font ',10' noenhanced",
+        f"set terminal pngcairo size {width},540 font ',10' noenhanced",
         f"set output '{png}'",
-        "set multiplot layout 1,2 title '" + f"{problem}: {stamp}" + "'",
-        "set logscale xy", "set grid", "set key top left",
+        f"set multiplot layout 1,{len(panels)} title \"{title}\" font ',9'",
+        "set logscale xy", "set grid", "set key top left opaque",
         f"set xlabel '{SIZE_LABEL.get(problem, 'instance size')}'",
+        "set xrange [%g:%g]" % span([s for s, _, _ in points]),
     ]
-    data = []
-    for col, label in ((2, "median wall time (s)"), (3, "peak memory (MiB)")):
-        lines.append(f"set ylabel '{label}'")
-        plots = []
-        for prog, points in progs.items():
-            plots.append(f"'-' using 1:{col} with linespoints lw 2 title '{prog}'")
-            data.append("\n".join(f"{s} {t} {m}" for s, t, m in points) + "\ne")
+    for col, label, index in panels:
+        values = [p[col - 1] for p in points] + ([floor[index]] if floor else [])
+        lines += [f"set ylabel '{label}'", "set yrange [%g:%g]" % span(values)]
+        plots, data = [], []
+        for name, pts in series.items():
+            plots.append(f"'-' using 1:{col} with linespoints lw 2 title '{name}'")
+            data.append("\n".join(f"{s} {t} {m}" for s, t, m in pts) + "\ne")
+        if floor:
+            what = f"{floor[0] * 1000:.1f} ms" if index == 0 else f"{floor[1]:.1f} MiB"
+            plots.append(f"{floor[index]} with lines dt 2 lc 'gray40' title 'start-up, empty input ({what})'")
         lines.append("plot " + ", ".join(plots))
         lines.extend(data)
-        data = []
     lines.append("unset multiplot")
     return "\n".join(lines) + "\n"
 
 
-def draw(csv_path, out_dir, stamp):
-    with open(csv_path) as f:
-        rows = list(csv.DictReader(f))
-    charts = series(rows)
+def draw(rows, out_dir, stamp):
+    charts = charts_data(rows)
     if not charts or not ensure_gnuplot():
         return []
     os.makedirs(out_dir, exist_ok=True)
     drawn = []
-    for problem, progs in sorted(charts.items()):
+    for problem, (series, floor) in sorted(charts.items()):
         png = os.path.join(out_dir, problem + ".png")
-        script = chart_script(problem, progs, png, stamp)
+        script = chart_script(problem, series, floor, png, stamp)
         if subprocess.run(["gnuplot"], input=script.encode()).returncode == 0:
             drawn.append(png)
     return drawn
 
 
-def markdown_table(csv_path, md_path):
+def markdown_table(rows, md_path, stamp):
     """The figures as a Markdown table, for the README."""
-    with open(csv_path) as f:
-        rows = list(csv.DictReader(f))
-    lines = ["| program | case | median s | peak MiB |", "|---|---|---:|---:|"]
+    lines = [f"Measured on {stamp}.", "", "| program | case | median s | peak MiB |", "|---|---|---:|---:|"]
     for r in rows:
         lines.append(f"| `{r['program']}` | {r['case']} | {r['median_s']} | {r['peak_mib']} |")
     with open(md_path, "w") as f:

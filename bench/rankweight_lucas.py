@@ -16,13 +16,13 @@ Prints, per instance, the program's output, the expected residue, wall time and 
 import argparse
 import math
 import os
-import subprocess
 import sys
-import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from kit import process  # noqa: E402
 P = 998244353
 
 
@@ -61,28 +61,18 @@ def brute_force(family, p):
 
 def run(binary, family):
     n, runs = family(P)
-    with tempfile.NamedTemporaryFile("r", suffix=".rss") as rss:
-        start = time.perf_counter()
-        proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss.name, binary],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
-            proc.stdin.write(f"{n}\n".encode())
-            for value, count in runs:
-                token = f"{value} ".encode()
-                block = token * (1 << 20)
-                for _ in range(count >> 20):
-                    proc.stdin.write(block)
-                proc.stdin.write(token * (count & ((1 << 20) - 1)))
-            proc.stdin.close()
-        except BrokenPipeError:  # the program stopped reading; its status and stderr tell why
-            pass
-        out = proc.stdout.read().decode()
-        err = proc.stderr.read().decode()
-        proc.wait()
-        seconds = time.perf_counter() - start
-        lines = [line for line in open(rss.name).read().split() if line.isdigit()]
-    peak = int(lines[-1]) / 1024.0 if lines else float("nan")
-    return out, err, proc.returncode, seconds, peak
+
+    def feed(pipe):
+        pipe.write(f"{n}\n".encode())
+        for value, count in runs:
+            token = f"{value} ".encode()
+            block = token * (1 << 20)
+            for _ in range(count >> 20):
+                pipe.write(block)
+            pipe.write(token * (count & ((1 << 20) - 1)))
+
+    r = process.run(binary, feed, timeout=3600)
+    return r.out.decode(), r.err.decode(), r.status, r.seconds or float("nan"), r.peak or float("nan")
 
 
 def main():
@@ -114,4 +104,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    process.main("rankweight_lucas", main)

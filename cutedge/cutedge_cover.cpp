@@ -6,13 +6,153 @@
 // two components it joins; the answer is half the number of degree-1 components, rounded up.
 // Time and memory O(n + m). Both searches run on an explicit stack, visiting in exactly the order
 // of their recursive form, so a path of millions of vertices fits the default stack.
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <vector>
+
+namespace {
+constexpr const char* kProgram = "cutedge_cover";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+
+
+// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Standard input goes through a buffer of our own that takes what one read(2) returns, so an
+// answer never waits on input past its last token. read_integer accepts and rejects exactly what
+// formatted extraction into a long long does: leading C-locale white space, an optional sign,
+// decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
+// narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
+constexpr std::size_t kInputBlock = 1 << 16;
+char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
+std::size_t input_filled = 0, input_at = 0;
+
+// Refills the buffer once it is used up, to be read from 0; false at the end of the input.
+bool refill_input() {
+    ssize_t got;
+    while ((got = ::read(0, input, kInputBlock)) < 0) {
+        if (errno != EINTR) fail("cannot read the input: %s", std::strerror(errno));
+    }
+    input_filled = static_cast<std::size_t>(got);
+    input[input_filled] = '\0';
+    return input_filled > 0;
+}
+
+constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+bool read_integer(long long& out) {
+    std::size_t i = input_at;
+    for (;;) {
+        const char ch = input[i];
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+            ++i;
+        } else if (i == input_filled) {
+            i = 0;
+            if (!refill_input()) {
+                input_at = 0;
+                return false;
+            }
+        } else {
+            break;
+        }
+    }
+    const bool negative = input[i] == '-';
+    i += negative || input[i] == '+';  // without a branch: random signs would mislead it
+    if (i == input_filled) {
+        i = 0;
+        refill_input();
+    }
+    input_at = i;
+    if (static_cast<unsigned char>(input[i] - '0') > 9) return false;
+    // Each group of eight bytes, less '0' each, has its leading digits counted and folded into
+    // one number by the pairwise multiply-and-add steps. Bytes after the first non-digit may
+    // borrow or carry, but only into higher bytes, which are discarded. A magnitude past 2^64
+    // marks the token as out of every range.
+    unsigned long long magnitude = 0;
+    bool over = false;
+    for (;;) {
+        unsigned long long x;
+        std::memcpy(&x, input + i, 8);
+        x -= 0x3030303030303030ULL;
+        const unsigned long long stops = (x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int count = stops == 0 ? 8 : std::countr_zero(stops) / 8;
+        if (count > 0) {
+            x <<= 8 * (8 - count);
+            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+            x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFFULL;
+            over |= __builtin_mul_overflow(magnitude, kTenTo[count], &magnitude);
+            over |= __builtin_add_overflow(magnitude, x, &magnitude);
+            i += static_cast<std::size_t>(count);
+        }
+        if (count == 8) continue;
+        if (i != input_filled) break;
+        i = 0;
+        if (!refill_input()) break;
+    }
+    input_at = i;
+    // Sign handling without branches, for the same reason.
+    if (over || magnitude > (1ULL << 63) - 1 + negative) return false;
+    out = static_cast<long long>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+// ---- block reader: end ----
 
 // Vertices (0 .. n-1) and edges (0 .. m-1, input order) are numbered unsigned inside, so they
 // index the tables directly; both stay below 2^31, and the root's missing entering edge is kNone.
@@ -32,50 +172,6 @@ std::vector<int> comp;   // component id; -1 until labelled
 // The explicit search stack, one frame a call: (vertex, entering edge in dfs1, position of the
 // next entry of the vertex's list to look at, end of the list).
 std::vector<std::tuple<unsigned, unsigned, std::uint32_t, std::uint32_t>> st;
-
-// Standard input through a block buffer of our own, with a 0 byte after the data that stops
-// every scan at the end of the block; read() accepts exactly what `std::cin >> int` accepts, so
-// large inputs do not pay for one stream extraction per token.
-char buf[(1 << 16) + 1];
-std::size_t len = 0, pos = 0;
-bool ended = false;
-
-// Takes the next block once the current one is used up; false at the end of input.
-bool refill() {
-    if (ended) return false;
-    len = static_cast<std::size_t>(std::cin.rdbuf()->sgetn(buf, 1 << 16));
-    pos = 0;
-    buf[len] = 0;
-    ended = len == 0;
-    return !ended;
-}
-
-inline bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool digit(char c) { return c >= '0' && c <= '9'; }
-
-// Formatted extraction into an int: skips spaces, \t \n \v \f \r, takes one optional sign and the
-// decimal digits that follow, and leaves the first other byte unread. False when there is no digit
-// or the value is outside [INT_MIN, INT_MAX].
-bool read(int& x) {
-    for (;;) {
-        while (space(buf[pos])) ++pos;
-        if (pos < len) break;
-        if (!refill()) return false;
-    }
-    const bool neg = buf[pos] == '-';
-    if ((buf[pos] == '+' || neg) && ++pos == len && !refill()) return false;
-    if (!digit(buf[pos])) return false;
-    std::uint64_t v = 0;
-    for (;;) {
-        for (; digit(buf[pos]); ++pos) {
-            if (v <= 0xFFFFFFFFu) v = v * 10 + static_cast<unsigned>(buf[pos] - '0');  // past it: out of range anyway
-        }
-        if (pos < len || !refill()) break;
-    }
-    if (v > (neg ? 2147483648u : 2147483647u)) return false;
-    x = neg ? static_cast<int>(0 - v) : static_cast<int>(v);  // 0 - 2^31 wraps to INT_MIN exactly
-    return true;
-}
 
 // The searches jump from vertex to vertex in no order the memory can foresee, so entering a
 // vertex fetches its first neighbours' search state, list ends and lists ahead, all at once, where
@@ -149,25 +245,19 @@ void dfs2(unsigned v, int c) {
 }
 
 int solve() {
-    int n, m;
-    if (!read(n) || n < 1) {
-        std::cerr << "cutedge_cover: expected the number of vertices n, from 1 to 2147483647\n";
-        return 2;
-    }
-    if (!read(m) || m < 0) {
-        std::cerr << "cutedge_cover: expected the number of edges m, from 0 to 2147483647\n";
-        return 2;
-    }
+    long long token;
+    if (!read_integer(token) || token < 1 || token > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
+    const int n = static_cast<int>(token);
+    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("m: expected an integer from 0 to 2147483647");
+    const int m = static_cast<int>(token);
     // The 0-based ends of edge i, stored as they arrive, so that a count the input does not back
     // never sizes anything.
     std::vector<std::pair<unsigned, unsigned>> ed;
     ed.reserve(static_cast<std::size_t>(m < (1 << 16) ? m : (1 << 16)));
     for (int i = 0; i < m; ++i) {
-        int a, b;
-        if (!read(a) || a < 1 || a > n || !read(b) || b < 1 || b > n) {
-            std::cerr << "cutedge_cover: edge " << i + 1 << " of " << m
-                      << " needs two vertex numbers from 1 to " << n << "\n";
-            return 2;
+        long long a, b;
+        if (!read_integer(a) || a < 1 || a > n || !read_integer(b) || b < 1 || b > n) {
+            fail("edge %d of %d: expected two vertex numbers from 1 to %d", i + 1, m, n);
         }
         ed.push_back({static_cast<unsigned>(a - 1), static_cast<unsigned>(b - 1)});
     }
@@ -218,26 +308,47 @@ int solve() {
             if (bridge[std::get<1>(gr[j])]) ++deg[static_cast<std::size_t>(comp[v])];
         }
     }
-    if (count == 1) {
-        std::cout << 0 << std::endl;
-        return 0;
-    }
+    // The graph is connected, so its components and bridges form a tree, and the leaf count alone
+    // decides: a bridge joins two different components (were its ends joined by a path without
+    // bridges, removing it would not part them), and when there are two components or more, each
+    // has a bridge end (a path from it to a vertex outside leaves it by an edge the labelling did
+    // not cross, a bridge). So no component has degree 0, and a lone component has degree 0 and
+    // is no leaf: (0 + 1) / 2 = 0.
     long long leaves = 0;
-    for (const int d : deg) {
-        if (d == 0) return 1;
-        if (d == 1) ++leaves;
-    }
+    for (const int d : deg) leaves += d == 1;
     std::cout << (leaves + 1) / 2 << std::endl;
+    finish_output();
     return 0;
 }
+}  // namespace
 
-int main() {
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    try {
-        return solve();
-    } catch (const std::bad_alloc&) {
-        std::cerr << "cutedge_cover: the graph is too large for the memory available\n";
-        return 2;
-    }
+    return solve();
 }

@@ -5,12 +5,135 @@
 // first-component residue k the second-component residue a partner needs, so only the buckets
 // (k, gt) for k = p .. 448 are tested exactly (for q = 0, the buckets of k with p k = K mod 449).
 // Time O(449 n + exact tests), O(n^2) when residues collide; memory O(n) plus 2 MB of tables.
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
+#include <unistd.h>
 #include <vector>
 
-constexpr int mod = 449;
+namespace {
+constexpr const char* kProgram = "dotpair_buckets";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+// ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
+// A table sized by the input is refused before it is touched when it is larger than what the
+// machine can give: memory the system reports available plus free swap, and no more than what a
+// cgroup memory limit leaves. Otherwise overcommit would grant it and the kernel's memory killer
+// end the run while the table is filled. Figures that cannot be read do not limit anything.
+unsigned long long read_number(const char* path, const char* key) {
+    unsigned long long value = ~0ULL;
+    if (std::FILE* f = std::fopen(path, "r")) {
+        char text[256];
+        const std::size_t key_length = std::strlen(key);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            if (std::strncmp(text, key, key_length) != 0) continue;
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(text + key_length, &end, 10);
+            if (end != text + key_length) value = v;
+            break;
+        }
+        std::fclose(f);
+    }
+    return value;
+}
+
+// What a cgroup's limit leaves, for the limit and usage files of the cgroup the process is in.
+unsigned long long cgroup_room(const char* root, const char* prefix, const char* limit_file, const char* usage_file) {
+    char path[512] = "";
+    if (std::FILE* f = std::fopen("/proc/self/cgroup", "r")) {
+        char text[512];
+        const std::size_t prefix_length = std::strlen(prefix);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            const char* colon = std::strchr(text, ':');
+            if (colon == nullptr || std::strncmp(colon + 1, prefix, prefix_length) != 0) continue;
+            std::snprintf(path, sizeof path, "%s", colon + 1 + prefix_length);
+            path[std::strcspn(path, "\n")] = '\0';
+            break;
+        }
+        std::fclose(f);
+    }
+    unsigned long long room = ~0ULL;
+    // The process's own cgroup where it is visible, otherwise the root of the mount (as in a
+    // container with a cgroup name space).
+    for (const char* dir : {static_cast<const char*>(path), ""}) {
+        char limit_path[1024], usage_path[1024];
+        std::snprintf(limit_path, sizeof limit_path, "%s%s/%s", root, dir, limit_file);
+        std::snprintf(usage_path, sizeof usage_path, "%s%s/%s", root, dir, usage_file);
+        const unsigned long long limit = read_number(limit_path, "");
+        const unsigned long long usage = read_number(usage_path, "");
+        if (limit != ~0ULL && usage != ~0ULL) room = std::min(room, limit > usage ? limit - usage : 0);
+    }
+    return room;
+}
+
+unsigned long long available_bytes() {
+    unsigned long long bytes = ~0ULL;
+    const unsigned long long available_kb = read_number("/proc/meminfo", "MemAvailable:");
+    const unsigned long long swap_kb = read_number("/proc/meminfo", "SwapFree:");
+    if (available_kb != ~0ULL && swap_kb != ~0ULL) bytes = (available_kb + swap_kb) * 1024;
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup", "0::", "memory.max", "memory.current"));
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup/memory", "memory:", "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    return bytes;
+}
+
+// Refuses a table of `bytes` bytes (`what` names it) that the machine cannot give.
+void check_table(unsigned long long bytes, const char* what) {
+    const unsigned long long available = available_bytes();
+    if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
+}
+// ---- block table: end ----
+
+constexpr int kPrime = 449;
+constexpr int kMaxRecords = 1073741823;
 
 int iv[500];
 
@@ -22,26 +145,25 @@ int iv[500];
 // bucket can be read.
 std::vector<int> prs, qs;
 std::vector<std::uint32_t> prs_a, prs_b, qs_a, qs_b;
-int prs_at[mod * mod + 1], qs_at[mod + 1];
+int prs_at[kPrime * kPrime + 1], qs_at[kPrime + 1];
 
 // The records are searched in chunks of this many. gt holds the rows of the residue table that the
 // records of the current chunk read, by k and then by slot: gt[k][s] = ((K - p k) q^-1) mod 449
 // for the record in slot s, with residues (p, q) and q != 0. So a run computes only what its
 // records need, 449 steps a record, and reading by k keeps the search in cache (see search).
-constexpr int chunk = 1024;
-std::int16_t gt[mod][chunk];
+constexpr int kSearchChunk = 1024;
+std::int16_t gt[kPrime][kSearchChunk];
 
 // The records of the chunk: those with q != 0 in slots ordered by p (upto[k] of them have p <= k),
 // with their record index and components; those with q = 0 apart, in input order.
-int sid[chunk], upto[mod], zid[chunk], zp[chunk];
-std::uint32_t sa[chunk], sb[chunk];
+int sid[kSearchChunk], upto[kPrime], zid[kSearchChunk], zp[kSearchChunk];
+std::uint32_t sa[kSearchChunk], sb[kSearchChunk];
 
-// Per slot: the running residue of its row and its step, the k where the row's running value
-// wraps and what the wrap adds (see build_rows); whether its bucket needs an exact look; the slots
-// that do.
-int rm[chunk], rstep[chunk], rwrap_at[chunk], rwrap[chunk];
-std::int16_t need[chunk];
-int looks[chunk];
+// Per slot: the running residue of its row and its step (see build_rows); whether its bucket needs
+// an exact look; the slots that do.
+int rm[kSearchChunk], rstep[kSearchChunk];
+std::int16_t need[kSearchChunk];
+int looks[kSearchChunk];
 
 int mul(int a, int b, int m) {
     return static_cast<int>(static_cast<long long>(a) * b % m);
@@ -63,8 +185,16 @@ int pw(int a, int e, int m) {
 
 int inv(int a, int p) { return pw(a, p - 2, p); }
 
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
 // Whether (a, b) completes ai a + bi b = K. Components lie below 2^31, so the exact sum is below
-// 2^63 and this unsigned test equals the signed one (a negative K matches nothing either way).
+// 2^63 and this unsigned test equals the signed one (K is not negative here).
 inline bool completes(std::uint32_t a, std::uint32_t b, std::uint32_t ai, std::uint32_t bi, std::uint64_t k) {
     return static_cast<std::uint64_t>(ai) * a + static_cast<std::uint64_t>(bi) * b == k;
 }
@@ -99,60 +229,52 @@ int scan(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std
 void file_buckets(const std::vector<int>& a, const std::vector<int>& b) {
     const std::size_t n = a.size();
     for (std::size_t i = 0; i < n; ++i) {
-        ++prs_at[a[i] % mod * mod + b[i] % mod + 1];
-        ++qs_at[a[i] % mod + 1];
+        ++prs_at[a[i] % kPrime * kPrime + b[i] % kPrime + 1];
+        ++qs_at[a[i] % kPrime + 1];
     }
-    for (int r = 0; r < mod * mod; ++r) prs_at[r + 1] += prs_at[r];
-    for (int r = 0; r < mod; ++r) qs_at[r + 1] += qs_at[r];
+    for (int r = 0; r < kPrime * kPrime; ++r) prs_at[r + 1] += prs_at[r];
+    for (int r = 0; r < kPrime; ++r) qs_at[r + 1] += qs_at[r];
     prs.resize(n);
     prs_a.resize(n + 2);
     prs_b.resize(n + 2);
     qs.resize(n);
     qs_a.resize(n);
     qs_b.resize(n);
-    std::vector<int> pfill(prs_at, prs_at + mod * mod), qfill(qs_at, qs_at + mod);
+    std::vector<int> pfill(prs_at, prs_at + kPrime * kPrime), qfill(qs_at, qs_at + kPrime);
     for (std::size_t i = 0; i < n; ++i) {
         const auto ai = static_cast<std::uint32_t>(a[i]), bi = static_cast<std::uint32_t>(b[i]);
-        const auto at = static_cast<std::size_t>(pfill[static_cast<std::size_t>(a[i] % mod * mod + b[i] % mod)]++);
+        const auto at = static_cast<std::size_t>(pfill[static_cast<std::size_t>(a[i] % kPrime * kPrime + b[i] % kPrime)]++);
         prs[at] = static_cast<int>(i);
         prs_a[at] = ai;
         prs_b[at] = bi;
-        const auto qat = static_cast<std::size_t>(qfill[static_cast<std::size_t>(a[i] % mod)]++);
+        const auto qat = static_cast<std::size_t>(qfill[static_cast<std::size_t>(a[i] % kPrime)]++);
         qs[qat] = static_cast<int>(i);
         qs_a[qat] = ai;
         qs_b[qat] = bi;
     }
 }
 
-// Fills gt for slots 0 .. slots - 1. Entry k of row (p, q) comes from the running value
-// v = K - p k, wrapped to signed 64 bits, as ((v rem 449) iv[q]) rem 449 made non-negative: that is
+// Fills gt for slots 0 .. slots - 1. Entry k of row (p, q) comes from v = K - p k, which cannot
+// wrap (0 <= K, so v >= -448 * 448), as ((v rem 449) iv[q]) rem 449 made non-negative: that is
 // (v mod 449) iv[q] mod 449, so a row starts at (K mod 449) iv[q] and steps by subtracting p iv[q]
-// modulo 449. v wraps past -2^63 (only for K within 448 * 448 of it, where no pair exists) at the
-// first k with p k > K + 2^63, and from there on it is larger by 2^64, so the row gains
-// (2^64 mod 449) iv[q] once. The rows are filled k by k, side by side.
+// modulo 449. The rows are filled k by k, side by side.
 __attribute__((target_clones("avx2", "default")))
 void build_rows(long long K, int slots) {
-    const int kres = static_cast<int>((K % mod + mod) % mod);
-    const int wrap = static_cast<int>((~0ull % mod + 1) % mod);  // 2^64 mod 449
-    const unsigned long long room = static_cast<unsigned long long>(K) + (1ull << 63);  // K + 2^63
+    const int kres = static_cast<int>(K % kPrime);
     for (int s = 0; s < slots; ++s) {
-        const int p = static_cast<int>(sa[s] % mod), q = static_cast<int>(sb[s] % mod);
-        rm[s] = mul(kres, iv[q], mod);
-        rstep[s] = mul(p, iv[q], mod);
-        const unsigned long long last = static_cast<unsigned long long>(p) * (mod - 1);
-        rwrap_at[s] = room >= last ? mod : static_cast<int>(room / static_cast<unsigned>(p)) + 1;
-        rwrap[s] = mul(wrap, iv[q], mod);
+        const int p = static_cast<int>(sa[s] % kPrime), q = static_cast<int>(sb[s] % kPrime);
+        rm[s] = mul(kres, iv[q], kPrime);
+        rstep[s] = mul(p, iv[q], kPrime);
     }
-    for (int k = 0; k < mod; ++k) {
+    for (int k = 0; k < kPrime; ++k) {
         // Whole groups of 16 slots, so that the compiler vectorizes them; the slots past the last
         // record compute values that nobody reads.
         for (int s0 = 0; s0 < slots; s0 += 16) {
             for (int s = s0; s < s0 + 16; ++s) {
-                int m = rm[s] + (k == rwrap_at[s] ? rwrap[s] : 0);
-                if (m >= mod) m -= mod;
+                int m = rm[s];
                 gt[k][s] = static_cast<std::int16_t>(m);
                 m -= rstep[s];
-                rm[s] = m < 0 ? m + mod : m;
+                rm[s] = m < 0 ? m + kPrime : m;
             }
         }
     }
@@ -164,7 +286,7 @@ void build_rows(long long K, int slots) {
 // of 16 read valid places too.
 __attribute__((target_clones("avx512f", "avx2", "default")))
 void mark(int k, int slots, std::uint64_t kk) {
-    const int* at = prs_at + k * mod;
+    const int* at = prs_at + k * kPrime;
     const std::uint32_t *pa = prs_a.data(), *pb = prs_b.data();
     for (int s0 = 0; s0 < slots; s0 += 16) {
         for (int s = s0; s < s0 + 16; ++s) {
@@ -185,36 +307,36 @@ void mark(int k, int slots, std::uint64_t kk) {
 // with a hit so far, and only a hit of an earlier record replaces it.
 bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, int c0, int c1) {
     const auto kk = static_cast<std::uint64_t>(K);
-    const int kres = static_cast<int>((K % mod + mod) % mod);
-    int count[mod + 1] = {}, zn = 0;
+    const int kres = static_cast<int>(K % kPrime);
+    int count[kPrime + 1] = {}, zn = 0;
     for (int i = c0; i < c1; ++i) {
-        if (b[static_cast<std::size_t>(i)] % mod != 0) ++count[a[static_cast<std::size_t>(i)] % mod + 1];
+        if (b[static_cast<std::size_t>(i)] % kPrime != 0) ++count[a[static_cast<std::size_t>(i)] % kPrime + 1];
     }
-    for (int p = 0; p < mod; ++p) count[p + 1] += count[p];
-    for (int p = 0; p < mod; ++p) upto[p] = count[p + 1];
+    for (int p = 0; p < kPrime; ++p) count[p + 1] += count[p];
+    for (int p = 0; p < kPrime; ++p) upto[p] = count[p + 1];
     for (int i = c0; i < c1; ++i) {
         const int ai = a[static_cast<std::size_t>(i)], bi = b[static_cast<std::size_t>(i)];
-        if (bi % mod == 0) {
+        if (bi % kPrime == 0) {
             zid[zn] = i;
-            zp[zn++] = ai % mod;
+            zp[zn++] = ai % kPrime;
             continue;
         }
-        const int s = count[ai % mod]++;
+        const int s = count[ai % kPrime]++;
         sid[s] = i;
         sa[s] = static_cast<std::uint32_t>(ai);
         sb[s] = static_cast<std::uint32_t>(bi);
     }
-    build_rows(K, upto[mod - 1]);
+    build_rows(K, upto[kPrime - 1]);
 
     int best = c1, partner = 0;
-    for (int k = 0; k < mod; ++k) {
+    for (int k = 0; k < kPrime; ++k) {
         mark(k, upto[k], kk);
         int nl = 0;
         for (int s = 0; s < upto[k]; ++s) {
             looks[nl] = s;
             nl += need[s];
         }
-        const int* at = prs_at + k * mod;
+        const int* at = prs_at + k * kPrime;
         for (int l = 0; l < nl; ++l) {
             const int s = looks[l];
             if (sid[s] >= best) continue;
@@ -227,7 +349,7 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
         }
         for (int z = 0; z < zn; ++z) {
             // With b = 0 (mod 449) the sum is p k (mod 449) whatever the partner's b.
-            if (zp[z] > k || zp[z] * k % mod != kres || zid[z] >= best) continue;
+            if (zp[z] > k || zp[z] * k % kPrime != kres || zid[z] >= best) continue;
             const auto i = static_cast<std::size_t>(zid[z]);
             const int j = scan(qs_a.data(), qs_b.data(), qs_at[k], qs_at[k + 1], static_cast<std::uint32_t>(a[i]),
                                static_cast<std::uint32_t>(b[i]), kk);
@@ -242,49 +364,62 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
     return true;
 }
 
-int main() {
+}  // namespace
+
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    constexpr int maxn = 1073741823;
     int n;
     long long K;
-    if (!(std::cin >> n) || n < 0 || n > maxn) {
-        std::cerr << "dotpair_buckets: expected the record count n from 0 to " << maxn << '\n';
-        return 2;
-    }
-    if (!(std::cin >> K)) {
-        std::cerr << "dotpair_buckets: expected the target K, a signed 64-bit integer\n";
-        return 2;
-    }
+    if (!read_token(n) || n < 0 || n > kMaxRecords) fail("n: expected an integer from 0 to %d", kMaxRecords);
+    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
+    // Storage grows with the records read, so a count the input does not back costs nothing.
     std::vector<int> a, b;
-    try {
-        // Storage grows with the records read, so a count the input does not back costs nothing.
-        a.reserve(static_cast<std::size_t>(n < (1 << 16) ? n : 1 << 16));
-        b.reserve(a.capacity());
-        for (int i = 0; i < n; ++i) {
-            int ai, bi;
-            if (!(std::cin >> ai >> bi)) {
-                std::cerr << "dotpair_buckets: record " << i + 1 << " of " << n
-                          << " is missing or not two signed 32-bit integers\n";
-                return 2;
-            }
-            if (ai < 0 || bi < 0) {
-                std::cerr << "dotpair_buckets: record " << i + 1 << " has a negative component\n";
-                return 2;
-            }
-            a.push_back(ai);
-            b.push_back(bi);
+    a.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
+    b.reserve(a.capacity());
+    for (int i = 0; i < n; ++i) {
+        int ai, bi;
+        if (!read_token(ai) || !read_token(bi) || ai < 0 || bi < 0) {
+            fail("record %d of %d: expected two integers from 0 to 2147483647", i + 1, n);
         }
-        file_buckets(a, b);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "dotpair_buckets: not enough memory for " << n << " records\n";
-        return 2;
+        a.push_back(ai);
+        b.push_back(bi);
     }
+    // No sum of products of non-negative components is negative.
+    if (K < 0) return 0;
 
-    for (int x = 0; x < mod; ++x) iv[x] = inv(x, mod);
-    for (int c0 = 0; c0 < n; c0 += chunk) {
-        if (search(a, b, K, c0, n - c0 < chunk ? n : c0 + chunk)) return 0;
+    check_table((6ull * static_cast<unsigned>(n) + 4) * sizeof(std::uint32_t), "the bucket table");
+    file_buckets(a, b);
+    for (int x = 0; x < kPrime; ++x) iv[x] = inv(x, kPrime);
+    for (int c0 = 0; c0 < n; c0 += kSearchChunk) {
+        if (search(a, b, K, c0, std::min(n, c0 + kSearchChunk))) break;
     }
+    finish_output();
     return 0;
 }

@@ -2,86 +2,168 @@
 // i <= j in index order with a_i a_j + b_i b_j = K modulo 2^32 (against the low 32 bits of K), as
 // "i j" and a line feed with 1-based numbers, or nothing when no pair hits. At most 200000 records.
 // Time O(n^2) pair tests, stopping at the first hit; memory two static arrays of 200000 values.
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
+#include <unistd.h>
 
-constexpr int maxn = 200000;
+namespace {
+constexpr const char* kProgram = "dotpair_scan";
 
-std::uint32_t x[maxn], y[maxn];
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+
+constexpr int kMaxRecords = 200000;
+
+std::uint32_t x[kMaxRecords], y[kMaxRecords];
 
 // Records are scanned in groups of this many first numbers, so that each x[j], y[j] loaded serves
 // several tests: the scan is bound by multiplications, not by memory traffic.
-constexpr int rows = 4;
+constexpr int kRows = 4;
 
-// Whether any record i0 .. i0 + rows - 1 pairs with itself or a later record, all products and
+// Whether any record i0 .. i0 + kRows - 1 pairs with itself or a later record, all products and
 // sums wrapping modulo 2^32. The blocks of 64 partners have no early exit, so the compiler
 // vectorizes them; the clones pick AVX2 at run time where the processor has it.
 __attribute__((target_clones("avx2", "default")))
 bool any_hit(int i0, int n, std::uint32_t t) {
-    constexpr int block = 64;
-    std::uint32_t xr[rows], yr[rows];
-    for (int r = 0; r < rows; ++r) {
+    constexpr int kPartnerBlock = 64;
+    std::uint32_t xr[kRows], yr[kRows];
+    for (int r = 0; r < kRows; ++r) {
         xr[r] = x[i0 + r];
         yr[r] = y[i0 + r];
     }
-    for (int r = 0; r < rows; ++r) {
-        for (int j = i0 + r; j < i0 + rows; ++j) {
+    for (int r = 0; r < kRows; ++r) {
+        for (int j = i0 + r; j < i0 + kRows; ++j) {
             if (xr[r] * x[j] + yr[r] * y[j] == t) return true;
         }
     }
-    int j = i0 + rows;
-    for (; j + block <= n; j += block) {
+    int j = i0 + kRows;
+    for (; j + kPartnerBlock <= n; j += kPartnerBlock) {
         std::uint32_t hit = 0;
-        for (int b = 0; b < block; ++b) {
+        for (int b = 0; b < kPartnerBlock; ++b) {
             const std::uint32_t xj = x[j + b], yj = y[j + b];
 #pragma GCC unroll 4
-            for (int r = 0; r < rows; ++r) hit |= xr[r] * xj + yr[r] * yj == t ? ~0u : 0u;
+            for (int r = 0; r < kRows; ++r) hit |= xr[r] * xj + yr[r] * yj == t ? ~0u : 0u;
         }
         if (hit) return true;
     }
     for (; j < n; ++j) {
-        for (int r = 0; r < rows; ++r) {
+        for (int r = 0; r < kRows; ++r) {
             if (xr[r] * x[j] + yr[r] * y[j] == t) return true;
         }
     }
     return false;
 }
 
-int main() {
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+}  // namespace
+
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
     int n;
     long long K;
-    if (!(std::cin >> n)) {
-        std::cerr << "dotpair_scan: expected the record count n, a signed 32-bit integer\n";
-        return 2;
+    if (!read_token(n) || n > kMaxRecords) {
+        fail("n: expected an integer from -2147483648 to %d (the records that fit)", kMaxRecords);
     }
-    if (!(std::cin >> K)) {
-        std::cerr << "dotpair_scan: expected the target K, a signed 64-bit integer\n";
-        return 2;
-    }
+    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
     if (n <= 0) return 0;
-    if (n > maxn) {
-        std::cerr << "dotpair_scan: " << n << " records do not fit, at most " << maxn << '\n';
-        return 2;
-    }
     for (int i = 0; i < n; ++i) {
-        if (!(std::cin >> x[i] >> y[i])) {
-            std::cerr << "dotpair_scan: record " << i + 1 << " of " << n
-                      << " is missing or not two unsigned 32-bit integers\n";
-            return 2;
+        if (!read_token(x[i]) || !read_token(y[i])) {
+            fail("record %d of %d: expected two integers from 0 to 4294967295", i + 1, n);
         }
     }
     const auto t = static_cast<std::uint32_t>(static_cast<unsigned long long>(K));
-    for (int i0 = 0; i0 < n; i0 += rows) {
+    for (int i0 = 0; i0 < n; i0 += kRows) {
         // A group without a hit is passed over whole; otherwise its records are scanned one by one
         // in the plain order, which finds the first hit.
-        if (i0 + rows <= n && !any_hit(i0, n, t)) continue;
-        for (int i = i0; i < n && i < i0 + rows; ++i) {
+        if (i0 + kRows <= n && !any_hit(i0, n, t)) continue;
+        for (int i = i0; i < n && i < i0 + kRows; ++i) {
             for (int j = i; j < n; ++j) {  // j = i first: the record paired with itself
                 if (x[i] * x[j] + y[i] * y[j] == t) {
                     std::cout << i + 1 << ' ' << j + 1 << '\n';
+                    finish_output();
                     return 0;
                 }
             }

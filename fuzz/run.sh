@@ -1,40 +1,54 @@
 #!/usr/bin/env bash
 # Fuzzes the solver programs through standard input with AFL++, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and reports per program: executions, crashes, hangs, and where the
-# findings are. Exit status 1 when anything crashed or truly hung.
+# findings are.
 #
-#   fuzz/run.sh [seconds per program] [program ...]
+#   fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]      (in any order)
 #
-# Every program whose source exists is fuzzed unless programs are named. Environment:
+# SECONDS per program, default 60. Every program of programs.txt is fuzzed unless problems or
+# programs are named. The seeds are small instances of every kind of tools/gen (fuzz/seeds.py).
+# Environment:
 #   FUZZ_JOBS           programs fuzzed at once (default: the cores, at most 4)
 #   FUZZ_TIMEOUT_MS     afl-fuzz's time-out for one run (default 250; a run over 1 s is a hang)
 #   FUZZ_HANG_SECONDS   time-out of the re-run that tells a slow input from a real hang (default 30)
+#
+# Exit status: 0 no crash and no real hang, 1 a crash or a real hang, 2 misuse (unknown name, AFL++
+# missing and not installable), 130 or 143 interrupted (SIGINT, SIGTERM).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:-60}
-[ $# -gt 0 ] && shift
-[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: fuzz/run.sh [seconds per program] [program ...]" >&2; exit 2; }
+usage="usage: fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]"
+seconds=60
+names=()
+for arg in "$@"; do
+  case $arg in
+    -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "fuzz: unknown option $arg; $usage" >&2; exit 2 ;;
+    *[!0-9]*) names+=("$arg") ;;
+    0*) echo "fuzz: SECONDS must be a whole number from 1; $usage" >&2; exit 2 ;;
+    *) seconds=$arg ;;
+  esac
+done
 cores=$(nproc)
 jobs=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
 timeout_ms=${FUZZ_TIMEOUT_MS:-250}
 build=build-fuzz
 
-# The programs are the ones the build knows (folder/program in CMakeLists.txt) whose source exists.
-known=()
-while read -r entry; do
-  [ -f "$entry.cpp" ] && known+=("$(basename "$entry")")
-done < <(sed -n '/^set(SOLVER_PROGRAMS/,/^)/p' CMakeLists.txt | grep -o '[a-z_]*/[a-z_]*')
-if [ $# -gt 0 ]; then
-  programs=("$@")
-  for p in "${programs[@]}"; do
-    [[ " ${known[*]} " == *" $p "* ]] || { echo "fuzz: no program '$p' (there are: ${known[*]})" >&2; exit 2; }
-  done
-else
-  programs=("${known[@]}")
-fi
-for p in "${programs[@]}"; do
-  compgen -G "fuzz/seeds/$p/*" >/dev/null || { echo "fuzz: no seed inputs in fuzz/seeds/$p/" >&2; exit 2; }
+# The programs, as problem/program (programs.txt).
+mapfile -t entries < <(grep '^[a-z]' programs.txt)
+programs=()
+for entry in "${entries[@]}"; do
+  if [ ${#names[@]} -eq 0 ]; then
+    programs+=("${entry#*/}")
+  else
+    for name in "${names[@]}"; do
+      if [ "$name" = "${entry%/*}" ] || [ "$name" = "${entry#*/}" ]; then programs+=("${entry#*/}"); break; fi
+    done
+  fi
+done
+for name in "${names[@]}"; do
+  printf '%s\n' "${entries[@]}" | grep -qx "$name/.*\|.*/$name" ||
+    { echo "fuzz: no problem or program '$name' (programs: ${entries[*]#*/})" >&2; exit 2; }
 done
 
 if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
@@ -62,10 +76,21 @@ export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktra
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_FAST_CAL=1
 
 findings="$build/findings"
+seeds="$build/seeds"
+rm -rf "$seeds"
+python3 fuzz/seeds.py "$seeds" "${programs[@]}"
 mkdir -p "$findings"
 pids=()
 stop() { for pid in "${pids[@]}"; do kill -INT "$pid" 2>/dev/null || true; done; }
-trap stop INT TERM
+interrupted() {
+  trap '' INT TERM
+  stop
+  wait
+  echo "fuzz: interrupted" >&2
+  exit "$1"
+}
+trap 'interrupted 130' INT
+trap 'interrupted 143' TERM
 
 echo "fuzzing ${programs[*]}: $seconds s each, $jobs at once, time-out $timeout_ms ms"
 running=0
@@ -75,7 +100,7 @@ for p in "${programs[@]}"; do
     running=$((running - 1))
   fi
   rm -rf "${findings:?}/$p"
-  afl-fuzz -i "fuzz/seeds/$p" -o "$findings/$p" -x fuzz/dict.txt -m none -t "$timeout_ms" -V "$seconds" \
+  afl-fuzz -i "$seeds/$p" -o "$findings/$p" -x fuzz/dict.txt -m none -t "$timeout_ms" -V "$seconds" \
     -- "$build/bin/$p" >"$findings/$p.log" 2>&1 &
   pids+=($!)
   running=$((running + 1))

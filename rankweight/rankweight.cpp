@@ -12,27 +12,165 @@
 // h >= p, p divides h!, and the sum is 0: the values are only checked then.
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdarg>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <new>
+#include <unistd.h>
 #include <vector>
 
-constexpr int p = 998244353;
+namespace {
+constexpr const char* kProgram = "rankweight";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+
+
+// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Standard input goes through a buffer of our own that takes what one read(2) returns, so an
+// answer never waits on input past its last token. read_integer accepts and rejects exactly what
+// formatted extraction into a long long does: leading C-locale white space, an optional sign,
+// decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
+// narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
+constexpr std::size_t kInputBlock = 1 << 16;
+char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
+std::size_t input_filled = 0, input_at = 0;
+
+// Refills the buffer once it is used up, to be read from 0; false at the end of the input.
+bool refill_input() {
+    ssize_t got;
+    while ((got = ::read(0, input, kInputBlock)) < 0) {
+        if (errno != EINTR) fail("cannot read the input: %s", std::strerror(errno));
+    }
+    input_filled = static_cast<std::size_t>(got);
+    input[input_filled] = '\0';
+    return input_filled > 0;
+}
+
+constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+bool read_integer(long long& out) {
+    std::size_t i = input_at;
+    for (;;) {
+        const char ch = input[i];
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+            ++i;
+        } else if (i == input_filled) {
+            i = 0;
+            if (!refill_input()) {
+                input_at = 0;
+                return false;
+            }
+        } else {
+            break;
+        }
+    }
+    const bool negative = input[i] == '-';
+    i += negative || input[i] == '+';  // without a branch: random signs would mislead it
+    if (i == input_filled) {
+        i = 0;
+        refill_input();
+    }
+    input_at = i;
+    if (static_cast<unsigned char>(input[i] - '0') > 9) return false;
+    // Each group of eight bytes, less '0' each, has its leading digits counted and folded into
+    // one number by the pairwise multiply-and-add steps. Bytes after the first non-digit may
+    // borrow or carry, but only into higher bytes, which are discarded. A magnitude past 2^64
+    // marks the token as out of every range.
+    unsigned long long magnitude = 0;
+    bool over = false;
+    for (;;) {
+        unsigned long long x;
+        std::memcpy(&x, input + i, 8);
+        x -= 0x3030303030303030ULL;
+        const unsigned long long stops = (x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int count = stops == 0 ? 8 : std::countr_zero(stops) / 8;
+        if (count > 0) {
+            x <<= 8 * (8 - count);
+            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+            x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFFULL;
+            over |= __builtin_mul_overflow(magnitude, kTenTo[count], &magnitude);
+            over |= __builtin_add_overflow(magnitude, x, &magnitude);
+            i += static_cast<std::size_t>(count);
+        }
+        if (count == 8) continue;
+        if (i != input_filled) break;
+        i = 0;
+        if (!refill_input()) break;
+    }
+    input_at = i;
+    // Sign handling without branches, for the same reason.
+    if (over || magnitude > (1ULL << 63) - 1 + negative) return false;
+    out = static_cast<long long>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+// ---- block reader: end ----
+
+constexpr int kP = 998244353;  // p
 
 // a := a + b brought back into 0 .. p - 1, for a and b in -(p - 1) .. p - 1.
 void add(int& a, int b) {
     a += b;
     if (a < 0) {
-        a += p;
-    } else if (a > p - 1) {
-        a -= p;
+        a += kP;
+    } else if (a > kP - 1) {
+        a -= kP;
     }
 }
 
 // The product's remainder keeps its sign: the result lies in -(p - 1) .. p - 1.
-int mul(int a, int b) { return static_cast<int>(static_cast<long long>(a) * b % p); }
+int mul(int a, int b) { return static_cast<int>(static_cast<long long>(a) * b % kP); }
 
 int pw(int a, int e) {
     int result = 1;
@@ -48,81 +186,7 @@ int pw(int a, int e) {
     return result;
 }
 
-int inv(int a) { return pw(a, p - 2); }
-
-// Input goes through a buffer of our own; read accepts and rejects exactly what std::cin >> int
-// does: leading C-locale white space, an optional sign, decimal digits up to the first non-digit,
-// and a value within the 32-bit range. A 0 byte after the filled part stops every scan, so only
-// reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
-static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
-constexpr std::size_t chunk = 1 << 16;
-char buffer[chunk + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
-std::size_t filled = 0, at = 0;
-
-// Refills the buffer once it is used up, to be read from 0; false at the end of the input.
-bool more() {
-    filled = static_cast<std::size_t>(std::cin.rdbuf()->sgetn(buffer, chunk));
-    buffer[filled] = '\0';
-    return filled > 0;
-}
-
-constexpr unsigned long long ten_to[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-bool read(int& out) {
-    std::size_t i = at;
-    for (;;) {
-        const char ch = buffer[i];
-        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
-            ++i;
-        } else if (i == filled) {
-            i = 0;
-            if (!more()) {
-                at = 0;
-                return false;
-            }
-        } else {
-            break;
-        }
-    }
-    const bool negative = buffer[i] == '-';
-    i += negative || buffer[i] == '+';  // without a branch: random signs would mislead it
-    if (i == filled) {
-        i = 0;
-        more();
-    }
-    at = i;
-    if (static_cast<unsigned char>(buffer[i] - '0') > 9) return false;
-    // Each group of eight bytes, less '0' each, has its leading digits counted and folded into
-    // one number by the pairwise multiply-and-add steps. Bytes after the first non-digit may
-    // borrow or carry, but only into higher bytes, which are discarded. magnitude grows at most
-    // 10^8-fold a group, so it passes 2^32 (and marks big) before it could wrap.
-    unsigned long long magnitude = 0, big = 0;
-    for (;;) {
-        unsigned long long x;
-        std::memcpy(&x, buffer + i, 8);
-        x -= 0x3030303030303030ULL;
-        const unsigned long long stops = (x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
-        const int count = stops == 0 ? 8 : std::countr_zero(stops) / 8;
-        if (count > 0) {
-            x <<= 8 * (8 - count);
-            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
-            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
-            x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFFULL;
-            magnitude = magnitude * ten_to[count] + x;
-            big |= magnitude >> 32;
-            i += static_cast<std::size_t>(count);
-        }
-        if (count == 8) continue;
-        if (i != filled) break;
-        i = 0;
-        if (!more()) break;
-    }
-    at = i;
-    // Sign handling without branches, for the same reason.
-    if (big != 0 || magnitude > (1ULL << 31) - 1 + negative) return false;
-    out = static_cast<int>(static_cast<long long>(magnitude) * (negative ? -1 : 1));
-    return true;
-}
+int inv(int a) { return pw(a, kP - 2); }
 
 // The sum for the N >= 1 values read, N <= 2p - 2.
 int solve(std::vector<int>& values) {
@@ -133,7 +197,7 @@ int solve(std::vector<int>& values) {
     std::nth_element(v, v + ranked - 1, v + N, std::greater<int>());
     std::sort(v, v + ranked, std::greater<int>());
 
-    const std::size_t top = std::min<std::size_t>(N - 1, p - 1);  // the largest j that can weigh
+    const std::size_t top = std::min<std::size_t>(N - 1, kP - 1);  // the largest j that can weigh
     const std::size_t last = std::max(top - h + 1, h - 1);        // the largest inverse read
     std::vector<int> factorials(std::max(top, h) + 1);
     std::vector<int> inverse_factorials(last + 1);
@@ -154,39 +218,56 @@ int solve(std::vector<int>& values) {
     }
     return sum;
 }
+}  // namespace
 
-int main() {
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    int N;
-    if (!read(N) || N < 0) {
-        std::cerr << "rankweight: expected a count N of values, from 0 to 2147483647\n";
-        return 2;
-    }
-    const bool weighted = N <= 2 * p - 2;
-    try {
-        // Storage grows with the values that arrive (doubling, up to N), so a count the input
-        // cannot back costs no more than the values it brings.
-        const std::size_t count = static_cast<std::size_t>(N);
-        std::vector<int> values;
-        if (weighted) values.reserve(std::min<std::size_t>(count, 1 << 24));
-        for (std::size_t i = 0; i < count; ++i) {
-            int v;
-            if (!read(v)) {
-                std::cerr << "rankweight: value " << i + 1 << " of " << N
-                          << " is missing or not a 32-bit integer\n";
-                return 2;
-            }
-            if (!weighted) continue;
-            if (values.size() == values.capacity()) values.reserve(std::min(count, 2 * values.capacity()));
-            values.push_back(v);
+    long long token;
+    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("N: expected an integer from 0 to 2147483647");
+    const int N = static_cast<int>(token);
+    const bool weighted = N <= 2 * kP - 2;
+    // Storage grows with the values that arrive (doubling, up to N), so a count the input cannot
+    // back costs no more than the values it brings.
+    const std::size_t count = static_cast<std::size_t>(N);
+    std::vector<int> values;
+    if (weighted) values.reserve(std::min<std::size_t>(count, 1 << 24));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!read_integer(token) || token < INT32_MIN || token > INT32_MAX) {
+            fail("value %zu of %d: expected an integer from -2147483648 to 2147483647", i + 1, N);
         }
-        const int sum = N >= 1 && weighted ? solve(values) : 0;
-        std::cout << sum << std::endl;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "rankweight: not enough memory for " << N << " values\n";
-        return 2;
+        if (!weighted) continue;
+        if (values.size() == values.capacity()) values.reserve(std::min(count, 2 * values.capacity()));
+        values.push_back(static_cast<int>(token));
     }
+    const int sum = N >= 1 && weighted ? solve(values) : 0;
+    std::cout << sum << std::endl;
+    finish_output();
     return 0;
 }

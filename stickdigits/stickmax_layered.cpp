@@ -7,40 +7,158 @@
 // Time O(K * 1563) word operations; memory (K + 1) * 12504 bytes, about 625 MB for N = 100008
 // with digit 1 listed.
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <string>
+#include <unistd.h>
 
 namespace {
+constexpr const char* kProgram = "stickmax_layered";
 
-[[noreturn]] void fail(const std::string& what) {
-    std::cerr << "stickmax_layered: " << what << '\n';
-    std::exit(2);
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
 }
 
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+// ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
+// A table sized by the input is refused before it is touched when it is larger than what the
+// machine can give: memory the system reports available plus free swap, and no more than what a
+// cgroup memory limit leaves. Otherwise overcommit would grant it and the kernel's memory killer
+// end the run while the table is filled. Figures that cannot be read do not limit anything.
+unsigned long long read_number(const char* path, const char* key) {
+    unsigned long long value = ~0ULL;
+    if (std::FILE* f = std::fopen(path, "r")) {
+        char text[256];
+        const std::size_t key_length = std::strlen(key);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            if (std::strncmp(text, key, key_length) != 0) continue;
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(text + key_length, &end, 10);
+            if (end != text + key_length) value = v;
+            break;
+        }
+        std::fclose(f);
+    }
+    return value;
+}
+
+// What a cgroup's limit leaves, for the limit and usage files of the cgroup the process is in.
+unsigned long long cgroup_room(const char* root, const char* prefix, const char* limit_file, const char* usage_file) {
+    char path[512] = "";
+    if (std::FILE* f = std::fopen("/proc/self/cgroup", "r")) {
+        char text[512];
+        const std::size_t prefix_length = std::strlen(prefix);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            const char* colon = std::strchr(text, ':');
+            if (colon == nullptr || std::strncmp(colon + 1, prefix, prefix_length) != 0) continue;
+            std::snprintf(path, sizeof path, "%s", colon + 1 + prefix_length);
+            path[std::strcspn(path, "\n")] = '\0';
+            break;
+        }
+        std::fclose(f);
+    }
+    unsigned long long room = ~0ULL;
+    // The process's own cgroup where it is visible, otherwise the root of the mount (as in a
+    // container with a cgroup name space).
+    for (const char* dir : {static_cast<const char*>(path), ""}) {
+        char limit_path[1024], usage_path[1024];
+        std::snprintf(limit_path, sizeof limit_path, "%s%s/%s", root, dir, limit_file);
+        std::snprintf(usage_path, sizeof usage_path, "%s%s/%s", root, dir, usage_file);
+        const unsigned long long limit = read_number(limit_path, "");
+        const unsigned long long usage = read_number(usage_path, "");
+        if (limit != ~0ULL && usage != ~0ULL) room = std::min(room, limit > usage ? limit - usage : 0);
+    }
+    return room;
+}
+
+unsigned long long available_bytes() {
+    unsigned long long bytes = ~0ULL;
+    const unsigned long long available_kb = read_number("/proc/meminfo", "MemAvailable:");
+    const unsigned long long swap_kb = read_number("/proc/meminfo", "SwapFree:");
+    if (available_kb != ~0ULL && swap_kb != ~0ULL) bytes = (available_kb + swap_kb) * 1024;
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup", "0::", "memory.max", "memory.current"));
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup/memory", "memory:", "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    return bytes;
+}
+
+// Refuses a table of `bytes` bytes (`what` names it) that the machine cannot give.
+void check_table(unsigned long long bytes, const char* what) {
+    const unsigned long long available = available_bytes();
+    if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
+}
+// ---- block table: end ----
+constexpr int kNone = 1000001000;
+constexpr int kTop = 100006;                   // the highest total a set holds
+constexpr int kWords = kTop / 64 + 1;          // 1563 words, the 12504 bytes of one set
+constexpr std::uint64_t kLastMask = (std::uint64_t{1} << (kTop % 64 + 1)) - 1;
 void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
-    constexpr int kNone = 1000001000;
-    constexpr int kTop = 100006;              // the highest total a set holds
-    constexpr int kWords = kTop / 64 + 1;     // 1563 words, the 12504 bytes of one set
-    constexpr std::uint64_t kLastMask = (std::uint64_t{1} << (kTop % 64 + 1)) - 1;
 
     int N, M;
-    if (!(std::cin >> N)) fail("expected N, the number of sticks, a 32-bit integer");
-    if (N > kTop + 2) fail("N is " + std::to_string(N) + ", above 100008, the largest total the sets can spend");
-    if (!(std::cin >> M)) fail("expected M, the number of digits, a 32-bit integer after N");
+    if (!(std::cin >> N) || N > kTop + 2) {
+        check_read_error();
+        fail("N: expected an integer from -2147483648 to %d (the layers hold totals up to %d)", kTop + 2, kTop);
+    }
+    if (!(std::cin >> M)) {
+        check_read_error();
+        fail("M: expected an integer from -2147483648 to 2147483647");
+    }
     // The digits in the order they are tried: the reversed list, each digit at its first place
     // there (a repeat further on is tried only after the same digit has failed the same test).
     int order[10], norder = 0;
     int least = kNone, least_nonzero = kNone;
     for (int i = 0; i < M; ++i) {
         int d;
-        if (!(std::cin >> d)) fail("digit " + std::to_string(i + 1) + " of " + std::to_string(M) + " is missing or not an integer");
-        if (d < 0 || d > 9) fail("digit " + std::to_string(i + 1) + " is " + std::to_string(d) + ", not 0 to 9");
+        if (!(std::cin >> d) || d < 0 || d > 9) {
+            check_read_error();
+            fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
+        }
         least = std::min(least, cost[d]);
         if (d != 0) least_nonzero = std::min(least_nonzero, cost[d]);
         int* at = std::find(order, order + norder, d);
@@ -56,9 +174,11 @@ void solve() {
     // 0 <= N <= 100008 here, so N - least_nonzero cannot overflow, and K <= 50003 layers stay far
     // below the 343487 whose block size a 32-bit count could express.
     const int K = N - least_nonzero > 0 ? (N - least_nonzero) / least : 0;
-    const std::size_t words = static_cast<std::size_t>(K + 1) * kWords;
-    std::unique_ptr<std::uint64_t[]> layers(new (std::nothrow) std::uint64_t[words]());
-    if (!layers) fail("no memory for " + std::to_string(K + 1) + " layers of 12504 bytes");
+    const std::size_t bytes = static_cast<std::size_t>(K + 1) * kWords * sizeof(std::uint64_t);
+    check_table(bytes, "the block of layers");
+    std::uint64_t* const layers = static_cast<std::uint64_t*>(std::malloc(bytes));
+    if (layers == nullptr) fail("out of memory: %zu bytes asked for", bytes);
+    std::memset(layers, 0, bytes);
     layers[0] = 1;
 
     // Layer step. A union of shifted copies does not depend on how often or in which order a cost
@@ -75,8 +195,8 @@ void solve() {
     }
     const int most = ncosts > 0 ? costs[ncosts - 1] : 0;
     for (int t = 0; t < K; ++t) {
-        const std::uint64_t* src = layers.get() + static_cast<std::size_t>(t) * kWords;
-        std::uint64_t* dst = layers.get() + static_cast<std::size_t>(t + 1) * kWords;
+        const std::uint64_t* src = layers + static_cast<std::size_t>(t) * kWords;
+        std::uint64_t* dst = layers + static_cast<std::size_t>(t + 1) * kWords;
         const int lo = (t + 1) * least / 64;
         const int hi = std::min((t + 1) * most, kTop) / 64;
         for (int i = 0; i < ncosts; ++i) {
@@ -91,7 +211,7 @@ void solve() {
     std::string answer;
     int r = N;
     for (int i = 0; i <= K; ++i) {
-        const std::uint64_t* layer = layers.get() + static_cast<std::size_t>(K - i) * kWords;
+        const std::uint64_t* layer = layers + static_cast<std::size_t>(K - i) * kWords;
         for (int j = 0; j < norder; ++j) {
             const int p = r - cost[order[j]];
             if (p >= 0 && (layer[p / 64] >> (p % 64) & 1) != 0) {
@@ -103,14 +223,40 @@ void solve() {
     }
     answer += '\n';
     std::cout << answer;  // reaches the stream at exit: no explicit flush
+    std::free(layers);
 }
 
 }  // namespace
 
-int main() {
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout << std::fixed << std::setprecision(15);
     solve();
+    finish_output();
     return 0;
 }

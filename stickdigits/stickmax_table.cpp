@@ -6,23 +6,136 @@
 // Time O(N) for the table plus O(answer length) for the choice; memory 4(N + 1) bytes.
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
-#include <memory>
 #include <new>
-#include <string>
 #include <utility>
+#include <unistd.h>
 
 namespace {
+constexpr const char* kProgram = "stickmax_table";
 
-[[noreturn]] void fail(const std::string& what) {
-    std::cerr << "stickmax_table: " << what << '\n';
-    std::exit(2);
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
 }
 
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+// ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
+// A table sized by the input is refused before it is touched when it is larger than what the
+// machine can give: memory the system reports available plus free swap, and no more than what a
+// cgroup memory limit leaves. Otherwise overcommit would grant it and the kernel's memory killer
+// end the run while the table is filled. Figures that cannot be read do not limit anything.
+unsigned long long read_number(const char* path, const char* key) {
+    unsigned long long value = ~0ULL;
+    if (std::FILE* f = std::fopen(path, "r")) {
+        char text[256];
+        const std::size_t key_length = std::strlen(key);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            if (std::strncmp(text, key, key_length) != 0) continue;
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(text + key_length, &end, 10);
+            if (end != text + key_length) value = v;
+            break;
+        }
+        std::fclose(f);
+    }
+    return value;
+}
+
+// What a cgroup's limit leaves, for the limit and usage files of the cgroup the process is in.
+unsigned long long cgroup_room(const char* root, const char* prefix, const char* limit_file, const char* usage_file) {
+    char path[512] = "";
+    if (std::FILE* f = std::fopen("/proc/self/cgroup", "r")) {
+        char text[512];
+        const std::size_t prefix_length = std::strlen(prefix);
+        while (std::fgets(text, sizeof text, f) != nullptr) {
+            const char* colon = std::strchr(text, ':');
+            if (colon == nullptr || std::strncmp(colon + 1, prefix, prefix_length) != 0) continue;
+            std::snprintf(path, sizeof path, "%s", colon + 1 + prefix_length);
+            path[std::strcspn(path, "\n")] = '\0';
+            break;
+        }
+        std::fclose(f);
+    }
+    unsigned long long room = ~0ULL;
+    // The process's own cgroup where it is visible, otherwise the root of the mount (as in a
+    // container with a cgroup name space).
+    for (const char* dir : {static_cast<const char*>(path), ""}) {
+        char limit_path[1024], usage_path[1024];
+        std::snprintf(limit_path, sizeof limit_path, "%s%s/%s", root, dir, limit_file);
+        std::snprintf(usage_path, sizeof usage_path, "%s%s/%s", root, dir, usage_file);
+        const unsigned long long limit = read_number(limit_path, "");
+        const unsigned long long usage = read_number(usage_path, "");
+        if (limit != ~0ULL && usage != ~0ULL) room = std::min(room, limit > usage ? limit - usage : 0);
+    }
+    return room;
+}
+
+unsigned long long available_bytes() {
+    unsigned long long bytes = ~0ULL;
+    const unsigned long long available_kb = read_number("/proc/meminfo", "MemAvailable:");
+    const unsigned long long swap_kb = read_number("/proc/meminfo", "SwapFree:");
+    if (available_kb != ~0ULL && swap_kb != ~0ULL) bytes = (available_kb + swap_kb) * 1024;
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup", "0::", "memory.max", "memory.current"));
+    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup/memory", "memory:", "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    return bytes;
+}
+
+// Refuses a table of `bytes` bytes (`what` names it) that the machine cannot give.
+void check_table(unsigned long long bytes, const char* what) {
+    const unsigned long long available = available_bytes();
+    if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
+}
+// ---- block table: end ----
 constexpr int kUnreached = -1000001000;
+constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
+// An unreachable entry rises by at most one per digit of a chain, and a chain within N sticks has
+// at most N / 2 digits: it stays negative.
+static_assert(kUnreached + kMaxEntries / 2 < 0);
 
 // Entries 7 .. N of the length table for the set of costs Mask (bit c for cost c, 2 .. 7), from
 // entries 0 .. 6. With the set fixed, the last seven entries stay in registers.
@@ -52,31 +165,45 @@ constexpr std::array<void (*)(int*, int), sizeof...(I)> make_table_steps(std::in
 }
 
 // Indexed by the set of costs shifted down by two: one table step for each of the 64 sets.
-constexpr auto table_steps = make_table_steps(std::make_index_sequence<64>{});
+constexpr auto kTableSteps = make_table_steps(std::make_index_sequence<64>{});
+
+char block[1 << 16];  // the answer's digits on their way out
+
+void write_block(std::size_t used) {
+    std::cout.write(block, static_cast<std::streamsize>(used));
+    if (!std::cout) fail("cannot write the answer: %s", std::strerror(errno));
+}
 
 void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
-    constexpr long long kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
 
     int N, M;
-    if (!(std::cin >> N)) fail("expected N, the number of sticks, a 32-bit integer");
-    if (!(std::cin >> M)) fail("expected M, the number of digits, a 32-bit integer after N");
+    if (!(std::cin >> N) || N > kMaxEntries - 1) {
+        check_read_error();
+        fail("N: expected an integer from -2147483648 to %d (the largest length table)", kMaxEntries - 1);
+    }
+    if (!(std::cin >> M)) {
+        check_read_error();
+        fail("M: expected an integer from -2147483648 to 2147483647");
+    }
     int allowed[10] = {};
     for (int i = 0; i < M; ++i) {
         int d;
-        if (!(std::cin >> d)) fail("digit " + std::to_string(i + 1) + " of " + std::to_string(M) + " is missing or not an integer");
-        if (d < 0 || d > 9) fail("digit " + std::to_string(i + 1) + " is " + std::to_string(d) + ", not 0 to 9");
+        if (!(std::cin >> d) || d < 0 || d > 9) {
+            check_read_error();
+            fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
+        }
         allowed[d] = 1;
     }
     if (N < 0) {  // no number spends a negative count of sticks
         std::cout << -1 << std::endl;
         return;
     }
-    if (static_cast<long long>(N) + 1 > kMaxEntries) fail("N is above 1073741822, the largest length table");
     const std::size_t entries = static_cast<std::size_t>(N) + 1;
+    check_table(4ULL * entries, "the length table");
     // Every entry is written by the table step before it is read, so it is not filled first.
-    std::unique_ptr<int[]> len(new (std::nothrow) int[entries]);
-    if (!len) fail("no memory for a length table of N + 1 = " + std::to_string(entries) + " entries");
+    int* const e = static_cast<int*>(std::malloc(4 * entries));
+    if (e == nullptr) fail("out of memory: %zu bytes asked for", 4 * entries);
 
     // Table step: len[s] = max(kUnreached, max over allowed digits of len[s - cost] + 1). Repeated
     // costs give repeated terms of the max, so only the set of costs matters.
@@ -84,7 +211,6 @@ void solve() {
     for (int j = 0; j < 10; ++j) {
         if (allowed[j]) mask |= 1u << cost[j];
     }
-    int* e = len.get();
     e[0] = 0;
     for (int s = 1; s <= N && s < 7; ++s) {
         int v = kUnreached;
@@ -93,7 +219,7 @@ void solve() {
         }
         e[s] = v;
     }
-    if (N >= 7) table_steps[mask >> 2](e, N);
+    if (N >= 7) kTableSteps[mask >> 2](e, N);
 
     // First digit: the most digits after it, ties to the larger digit; 0 only when N is 6.
     int best = -1;
@@ -103,53 +229,75 @@ void solve() {
         }
     }
     std::cout << best;
-    if (best < 0) {
-        std::cout << std::endl;
-        return;
-    }
-
-    // The rest: the largest digit whose remainder still has one digit fewer. These choices spell
-    // the largest string of that length and cost, whose digits never increase; and no later digit
-    // exceeds the first, or that digit would have been an equally long, larger first choice. So
-    // each scan starts at the digit chosen last, skipping only digits that cannot pass. Digits go
-    // out in blocks: the bytes are those of writing each digit alone; the one flush is at the end.
-    int down[10], down_cost[10], ndown = 0;
-    for (int j = best; j >= 0; --j) {
-        if (allowed[j]) {
-            down[ndown] = j;
-            down_cost[ndown++] = cost[j];
-        }
-    }
-    char block[1 << 16];
-    std::size_t used = 0;
-    int r = N - cost[best];
-    int from = 0;
-    while (r != 0) {
-        const int shorter = e[r] - 1;
-        for (int i = from; i < ndown; ++i) {
-            const int c = down_cost[i];
-            if (c <= r && e[r - c] == shorter) {
-                block[used++] = static_cast<char>('0' + down[i]);
-                r -= c;
-                from = i;
-                break;
+    if (best >= 0) {
+        // The rest: the largest digit whose remainder still has one digit fewer. These choices
+        // spell the largest string of that length and cost, whose digits never increase; and no
+        // later digit exceeds the first, or that digit would have been an equally long, larger
+        // first choice. So each scan starts at the digit chosen last, skipping only digits that
+        // cannot pass. Digits go out in blocks: the bytes are those of writing each digit alone.
+        int down[10], down_cost[10], ndown = 0;
+        for (int j = best; j >= 0; --j) {
+            if (allowed[j]) {
+                down[ndown] = j;
+                down_cost[ndown++] = cost[j];
             }
         }
-        if (used == sizeof block) {
-            std::cout.write(block, static_cast<std::streamsize>(used));
-            used = 0;
+        std::size_t used = 0;
+        int r = N - cost[best];
+        int from = 0;
+        while (r != 0) {
+            const int shorter = e[r] - 1;
+            for (int i = from; i < ndown; ++i) {
+                const int c = down_cost[i];
+                if (c <= r && e[r - c] == shorter) {
+                    block[used++] = static_cast<char>('0' + down[i]);
+                    r -= c;
+                    from = i;
+                    break;
+                }
+            }
+            if (used == sizeof block) {
+                write_block(used);
+                used = 0;
+            }
         }
+        write_block(used);
     }
-    std::cout.write(block, static_cast<std::streamsize>(used));
     std::cout << std::endl;
+    std::free(e);
 }
 
 }  // namespace
 
-int main() {
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+int main(int argc, char**) {
+    check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout << std::fixed << std::setprecision(15);
     solve();
+    finish_output();
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
@@ -51,4 +53,12 @@ inline void expect_case(const std::string& path, const Case& c, const RunOptions
 
 inline void expect_cases(const std::string& path, std::span<const Case> cases, const RunOptions& options = {}) {
     for (const Case& c : cases) expect_case(path, c, options);
+}
+
+// The names of a table that is meant to cover every program, checked against the build's list.
+inline void expect_every_program(const std::vector<std::string>& names) {
+    std::vector<std::string> all;
+    std::istringstream list(SOLVER_NAMES);
+    for (std::string name; list >> name;) all.push_back(name);
+    EXPECT_EQ(names, all) << "the table must name every program of programs.txt, in its order";
 }

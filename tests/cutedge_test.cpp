@@ -33,6 +33,8 @@ const Case kCases[] = {
     {"two triangles joined by a bridge", "6 7 1 2 2 3 3 1 4 5 5 6 6 4 3 4", "1\n", 0},
     {"bridge between two parallel pairs", "4 5 1 2 2 1 2 3 3 4 4 3", "1\n", 0},
     {"cycle through the root", "4 4 1 2 2 3 3 4 4 1", "0\n", 0},
+    // A lone component has no bridge end, so it is no leaf: (0 + 1) / 2 = 0.
+    {"lone component with a self-loop and a parallel edge", "3 5 1 2 2 3 3 1 2 2 3 1", "0\n", 0},
     // Root 1 has three bridged blobs: the component tree is a star of 3 leaves.
     {"triangle hub with three pendant cycles", "9 12 1 2 2 3 3 1 1 4 4 5 5 4 2 6 6 7 7 6 3 8 8 9 9 8", "2\n", 0},
     {"enough edges, still disconnected", "4 3 1 2 2 1 3 4", "", 1},
@@ -57,6 +59,24 @@ const Case kCases[] = {
 };
 
 TEST(CutedgeCover, Cases) { expect_cases(kCover, kCases); }
+
+TEST(CutedgeCover, Messages) {
+    const std::string kN = "cutedge_cover: n: expected an integer from 1 to 2147483647\n";
+    const std::string kM = "cutedge_cover: m: expected an integer from 0 to 2147483647\n";
+    const std::pair<const char*, std::string> kMessages[] = {
+        {"", kN},
+        {"0 0", kN},
+        {"3", kM},
+        {"3 -1", kM},
+        {"3 2 1 4 2 3", "cutedge_cover: edge 1 of 2: expected two vertex numbers from 1 to 3\n"},
+        {"3 2 1 2 2", "cutedge_cover: edge 2 of 2: expected two vertex numbers from 1 to 3\n"},
+    };
+    for (const auto& [in, err] : kMessages) {
+        const Outcome r = run_program(kCover, in);
+        EXPECT_EQ(r.err, err) << "stdin: " << in;
+        EXPECT_EQ(r.status, 2) << "stdin: " << in;
+    }
+}
 
 // A model of the program: tokens by stream extraction, bridges by deleting each edge in turn,
 // components and their tree by union-find. Returns the expected stdout, or status in `status`.

@@ -30,7 +30,10 @@ const Case kBucketCases[] = {
     {"b = 0 record, partners by index", "3 5\n1 0\n5 9\n5 7\n", "1 2\n", 0},
     {"n = 0", "0 5\n", "", 0},
     {"negative K", "2 -4\n0 0\n1 1\n", "", 0},
-    {"least K, the running value wraps", "2 -9223372036854775808\n448 448\n7 3\n", "", 0},
+    {"least K", "2 -9223372036854775808\n448 448\n7 3\n", "", 0},
+    {"negative K reads nothing after the last record", "1 -1 0 0 junk", "", 0},
+    {"negative K still checks every record", "3 -1 0 0 1 1 2 -2", "", 2},
+    {"negative K with a record missing", "2 -1 0 0 1", "", 2},
     {"largest exact sum", "1 9223372028264841218\n2147483647 2147483647\n", "1 1\n", 0},
     {"exact test does not wrap at 2^32", "1 4294967321\n3 4\n", "", 0},
     {"65536 squared is not 0", "1 0\n65536 0\n", "", 0},
@@ -89,6 +92,31 @@ const Case kScanCases[] = {
 };
 
 TEST(DotpairScan, Cases) { expect_cases(kScan, kScanCases, RunOptions{20, 0}); }
+
+// The message forms: the item read, then what was expected of it.
+TEST(Dotpair, Messages) {
+    const struct {
+        const std::string& bin;
+        const char* in;
+        const char* err;
+    } cases[] = {
+        {kBuckets, "", "dotpair_buckets: n: expected an integer from 0 to 1073741823\n"},
+        {kBuckets, "1073741824 5", "dotpair_buckets: n: expected an integer from 0 to 1073741823\n"},
+        {kBuckets, "1 x", "dotpair_buckets: K: expected an integer from -9223372036854775808 to 9223372036854775807\n"},
+        {kBuckets, "2 5 1 2 -1 2", "dotpair_buckets: record 2 of 2: expected two integers from 0 to 2147483647\n"},
+        {kBuckets, "2 -5 1 2 3", "dotpair_buckets: record 2 of 2: expected two integers from 0 to 2147483647\n"},
+        {kScan, "200001 5", "dotpair_scan: n: expected an integer from -2147483648 to 200000 (the records that fit)\n"},
+        {kScan, "-1", "dotpair_scan: K: expected an integer from -9223372036854775808 to 9223372036854775807\n"},
+        {kScan, "3 5 1 2 4294967296 0", "dotpair_scan: record 2 of 3: expected two integers from 0 to 4294967295\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(program_name(c.bin) + " | stdin: " + c.in);
+        const Outcome r = run_program(c.bin, c.in);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+    }
+}
 
 TEST(DotpairScan, HoldsItsFullCapacity) {
     std::string in = "200000 25\n3 4\n";

@@ -224,7 +224,7 @@ class Malformed : public testing::TestWithParam<Program> {};
 
 TEST_P(Malformed, CleanAnswerOrBadInput) {
     const Program& p = GetParam();
-    const RunOptions quick{2 * kSeconds, 0};
+    const RunOptions quick{.timeout_seconds = 2 * kSeconds};
     for (const std::string& instance : p.instances) {
         SCOPED_TRACE("instance '" + instance + "'");
         const Outcome whole = run_program(p.bin, instance, quick);
@@ -249,16 +249,16 @@ TEST_P(Malformed, CleanAnswerOrBadInput) {
     }
 }
 
-[[maybe_unused]] constexpr Kind s32 = Kind::s32, u32 = Kind::u32, s64 = Kind::s64, u64 = Kind::u64;
+constexpr Kind s32 = Kind::s32, u32 = Kind::u32, s64 = Kind::s64, u64 = Kind::u64;
 
 // N, M, then M digits; N past the program's limit is refused before any table is built.
-[[maybe_unused]] std::vector<Group> stick_layout(const char* past_limit) {
+std::vector<Group> stick_layout(const char* past_limit) {
     return {{{{"N", s32, {past_limit, "-5", "-2147483646"}}, {"M", s32}}}, {{{"digit", s32, {"10", "-1"}}}, 1}};
 }
-[[maybe_unused]] const std::vector<std::string> kStickInstances = {"7 2 1 7", "13 2 8 0", "6 3 0 1 9", "5 1 1"};
+const std::vector<std::string> kStickInstances = {"7 2 1 7", "13 2 8 0", "6 3 0 1 9", "5 1 1"};
 
 // n, K, then n records a b.
-[[maybe_unused]] std::vector<Group> pair_layout(Kind component, const std::vector<std::string>& n_extra) {
+std::vector<Group> pair_layout(Kind component, const std::vector<std::string>& n_extra) {
     return {{{{"n", s32, n_extra}, {"K", s64}}}, {{{"a", component, {"-1"}}, {"b", component}}, 0}};
 }
 
@@ -268,49 +268,31 @@ TEST_P(Malformed, CleanAnswerOrBadInput) {
 // ask for long specified work, so they get none.
 std::vector<Program> programs() {
     std::vector<Program> all = {
-#ifdef STICKMAX_TABLE_BIN
         {"stickmax_table", STICKMAX_TABLE_BIN, stick_layout("1073741823"), kStickInstances},
-#endif
-#ifdef STICKMAX_LAYERED_BIN
         {"stickmax_layered", STICKMAX_LAYERED_BIN, stick_layout("100009"), kStickInstances},
-#endif
-#ifdef DOTPAIR_BUCKETS_BIN
         {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, pair_layout(s32, {"1073741823", "1073741824"}),
          {"1 25 3 4", "2 5 5 0 1 7", "4 12 6 0 0 3 2 4 1 2"}},
-#endif
-#ifdef DOTPAIR_SCAN_BIN
         {"dotpair_scan", DOTPAIR_SCAN_BIN, pair_layout(u32, {"200000", "200001"}),
          {"1 25 3 4", "2 -1 -1 0 1 0", "3 10 1 1 2 1 3 1"}},
-#endif
-#ifdef FRACPROD_CLOSED_BIN
         {"fracprod_closed", FRACPROD_CLOSED_BIN, {{{{"n", s64}}}}, {"3", "-3", "9223372036854775807"}},
-#endif
-#ifdef FRACPROD_STEPWISE_BIN
         {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, {{{{"n", s64}}}}, {"12", "-1"}},
-#endif
-#ifdef FRACPROD_DEFERRED_BIN
         {"fracprod_deferred", FRACPROD_DEFERRED_BIN, {{{{"n", u64, {"18446744073709551615"}}}}}, {"12", "33"}},
-#endif
-#ifdef RANKWEIGHT_BIN
         {"rankweight", RANKWEIGHT_BIN, {{{{"N", s32}}}, {{{"value", s32}}, 0}},
          {"0", "3 1 2 3", "5 -5 4 -2147483648 2147483647 1"}},
-#endif
-#ifdef CUTEDGE_COVER_BIN
         {"cutedge_cover", CUTEDGE_COVER_BIN, {{{{"n", s32, {"0", "-1"}}, {"m", s32}}}, {{{"a", s32, {"0"}}, {"b", s32}}, 1}},
          {"1 0", "4 3 1 2 2 3 3 4", "4 4 1 2 2 3 3 1 3 4", "4 3 1 2 2 3 3 1"}, 1},
-#endif
-#ifdef TRINOMIAL_BIN
         {"trinomial", TRINOMIAL_BIN, {{{{"n", u32}, {"k", u32, {"4294967295"}}}}}, {"3 3", "0 0", "5 5", "2 5"}},
-#endif
-#ifdef TREEBALANCE_BIN
         {"treebalance", TREEBALANCE_BIN, {{{{"n", s32}}}, {{{"parent", s64, {"-1"}}}, 0, -1}, {{{"value", s32}}, 0}},
          {"3 0 0 5 2 1", "1 -7", "3 2 1 4 100 200", "4 0 1 2 1 2 3 4"}},
-#endif
-#ifdef TIERSUM_BIN
         {"tiersum", TIERSUM_BIN, {{{{"n", u64, {"0", "4294967295"}}, {"m", u64}}}}, {"3 7", "1 0", "10 3"}},
-#endif
     };
     return all;
+}
+
+TEST(MalformedTable, NamesEveryProgram) {
+    std::vector<std::string> names;
+    for (const Program& p : programs()) names.push_back(p.name);
+    expect_every_program(names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Malformed, testing::ValuesIn(programs()),

@@ -1,14 +1,23 @@
-// rankweight: exact cases, its reader against std::istream extraction on awkward tokens, and
-// random instances against brute-force weighted sums.
+// rankweight: exact cases and messages, random instances against brute-force weighted sums, and
+// its reader (the one rankweight, cutedge_cover and treebalance share) against std::istream
+// extraction on awkward tokens, cut into reads of every size.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "case_table.h"
@@ -46,6 +55,22 @@ const Case kCases[] = {
 };
 
 TEST(Rankweight, Cases) { expect_cases(kRankweight, kCases); }
+
+TEST(Rankweight, Messages) {
+    const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";
+    const std::pair<const char*, std::string> kMessages[] = {
+        {"", "rankweight: N: expected an integer from 0 to 2147483647\n"},
+        {"-1 5", "rankweight: N: expected an integer from 0 to 2147483647\n"},
+        {"3 1 x 2", "rankweight: value 2 of 3" + kValue},
+        {"3 1 2", "rankweight: value 3 of 3" + kValue},
+        {"1 2147483648", "rankweight: value 1 of 1" + kValue},
+    };
+    for (const auto& [in, err] : kMessages) {
+        const Outcome r = run_program(kRankweight, in);
+        EXPECT_EQ(r.err, err) << "stdin: " << in;
+        EXPECT_EQ(r.status, 2) << "stdin: " << in;
+    }
+}
 
 // Counts the input cannot back end at once, with or without a weighted sum to compute.
 TEST(Rankweight, CountBeyondTheInput) {
@@ -129,22 +154,28 @@ TEST(Rankweight, MatchesBruteForceSums) {
     }
 }
 
-// What std::istream extraction makes of an input: the values, or nothing for bad input.
-std::optional<std::vector<long long>> extract(const std::string& in) {
+// What std::istream extraction makes of an input: the values, or nothing for bad input; `ended`
+// tells whether it had to meet the end of the input to get there.
+std::optional<std::vector<long long>> extract(const std::string& in, bool* ended = nullptr) {
     std::istringstream s(in);
     int n;
-    if (!(s >> n) || n < 0) return std::nullopt;
-    std::vector<long long> values;
-    for (int i = 0; i < n; ++i) {
-        int v;
-        if (!(s >> v)) return std::nullopt;
-        values.push_back(v);
+    std::optional<std::vector<long long>> values;
+    if (s >> n && n >= 0) {
+        values.emplace();
+        for (int i = 0; i < n; ++i) {
+            int v;
+            if (!(s >> v)) {
+                values.reset();
+                break;
+            }
+            values->push_back(v);
+        }
     }
+    if (ended) *ended = s.eof();
     return values;
 }
 
-void expect_same_as_extraction(const std::string& in) {
-    const Outcome r = run_program(kRankweight, in);
+void expect_outcome(const std::string& in, const Outcome& r) {
     const auto values = extract(in);
     if (values) {
         expect_answer(r, model(*values), 0);
@@ -153,38 +184,138 @@ void expect_same_as_extraction(const std::string& in) {
     }
 }
 
-TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
-    const char* tokens[] = {
-        "+5", "-0", "+0", "007", "-007", "00000000000000000000000000000000000002147483647",
-        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "-4294967296",
-        "99999999999999999999", "18446744073709551621", "12345678", "123456789", "1234567890",
-        "-", "+", "+-5", "--5", "-+5", "12x", "5-3", "0x10", "1.5", "1e5", "x", "\x01",
-        "\t\v\f\r\n7", "7\r\n", ""};
-    for (const char* t : tokens) {
-        SCOPED_TRACE(std::string("token: ") + t);
-        expect_same_as_extraction(std::string("1 ") + t);
-        expect_same_as_extraction(std::string("3 ") + t + " 2 1");
-        expect_same_as_extraction(std::string(t) + " 4 3 2 1 0 -1 -2 -3");
+void expect_same_as_extraction(const std::string& in) { expect_outcome(in, run_program(kRankweight, in)); }
+
+// Runs rankweight with standard input a pipe that gets the pieces one at a time, each only once
+// the program has taken every byte before it, so that every piece ends where one of its reads
+// ends. The pipe is closed after the last piece only when extraction had to meet the end of the
+// input; otherwise it stays open until the program has ended, as a caller that waits for the
+// answer would keep it, and the program must answer all the same. With `from_file`, standard
+// input is a file holding all the pieces instead, which reads take in full blocks.
+Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = false) {
+    std::string in;
+    for (const std::string& piece : pieces) in += piece;
+    bool ended = from_file;
+    if (!from_file) extract(in, &ended);
+
+    signal(SIGPIPE, SIG_IGN);
+    int fds[2];
+    EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    std::FILE* file = std::tmpfile();
+    std::fwrite(in.data(), 1, in.size(), file);
+    std::fflush(file);
+    std::rewind(file);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(from_file ? fileno(file) : fds[0], 0);
+        dup2(fileno(out), 1);
+        dup2(fileno(err), 2);
+        execl(kRankweight.c_str(), kRankweight.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
-    // A 0 byte in the input is neither white space nor a digit.
-    expect_same_as_extraction(std::string("1 7\0", 4));
-    expect_same_as_extraction(std::string("2 7\0 8", 6));
+    close(fds[0]);
+    std::fclose(file);
+    int wstatus = 0;
+    bool gone = false;
+    auto reap = [&] { return gone = gone || waitpid(pid, &wstatus, WNOHANG) == pid; };
+    for (const std::string& piece : from_file ? std::vector<std::string>{} : pieces) {
+        for (int queued = 1; !reap();) {
+            ioctl(fds[1], FIONREAD, &queued);
+            if (queued == 0) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (gone) break;
+        for (std::size_t at = 0; at < piece.size();) {
+            const ssize_t put = write(fds[1], piece.data() + at, piece.size() - at);
+            if (put <= 0) break;  // the program has gone
+            at += static_cast<std::size_t>(put);
+        }
+    }
+    if (ended) close(fds[1]);
+    Outcome r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reap() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!gone) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+        r.timed_out = true;
+    }
+    if (!ended) close(fds[1]);
+    for (auto [written, into] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
+        std::rewind(written);
+        for (int c; (c = std::fgetc(written)) != EOF;) into->push_back(static_cast<char>(c));
+        std::fclose(written);
+    }
+    if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
+    if (WIFSIGNALED(wstatus)) r.signal = WTERMSIG(wstatus);
+    return r;
+}
+
+// Awkward tokens: signs, leading zeros, values one past the 32-bit and the 64-bit range on either
+// side, digit runs past 2^64 (which must not wrap into range), glued non-digits, a 0 byte.
+const std::string kTokens[] = {
+    "+5", "-0", "+0", "007", "-007", "00000000000000000000000000000000000002147483647",
+    "-00000000000000000000000000000000000002147483648", "2147483647", "2147483648", "-2147483648",
+    "-2147483649", "4294967296", "-4294967296", "4294967301", "9223372036854775807",
+    "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "18446744073709551615",
+    "18446744073709551616", "18446744073709551621", "-18446744073709551611", "99999999999999999999",
+    "1844674407370955161600000005", "12345678", "123456789", "1234567890", "-", "+", "+-5", "--5",
+    "-+5", "- 5", "12x", "5-3", "0x10", "1.5", "1e5", "x", "\x01", "\xa0" "5", std::string("\0", 1),
+    std::string("5\0", 2), "\t\v\f\r\n7", "7\r\n", ""};
+
+TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
+    for (const std::string& t : kTokens) {
+        SCOPED_TRACE("token: " + t);
+        expect_same_as_extraction("1 " + t);
+        expect_same_as_extraction("3 " + t + " 2 1");
+        expect_same_as_extraction(t + " 4 3 2 1 0 -1 -2 -3");
+    }
     expect_same_as_extraction(std::string("2 \0 7 8", 7));
 }
 
-// Tokens, signs and white space runs that straddle the reader's 64 KiB refills.
-TEST(Rankweight, ReadsAcrossBufferBoundaries) {
+// Every token in reads of one byte each, and cut once at every place, with white space after it
+// or the end of the input. A program that waits past its last token fails the first case: the
+// loops stop there rather than wait out the rest.
+TEST(Rankweight, ReadsTokensCutAnywhere) {
+    for (const std::string& t : kTokens) {
+        for (const std::string& in : {"3 " + t + " 2 1\n", "2 9 " + t}) {
+            SCOPED_TRACE("input: " + in);
+            std::vector<std::string> bytes;
+            for (const char c : in) bytes.emplace_back(1, c);
+            expect_outcome(in, run_in_pieces(bytes));
+            for (std::size_t cut = 1; cut < in.size() && in[0] == '3'; ++cut) {
+                expect_outcome(in, run_in_pieces({in.substr(0, cut), in.substr(cut)}));
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// Tokens, signs and white space runs that straddle the end of a full block (from a file, whose
+// reads fill the block), or that start a read, and many values in reads of random sizes.
+TEST(Rankweight, ReadsAcrossBlockBoundaries) {
     for (const char* t : {"-2147483648", "+2147483647", "-2147483649", "+", "12345678901234567"}) {
         for (std::size_t pad = 65520; pad <= 65540; ++pad) {
-            const std::string in = "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9";
+            const std::string in = "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9\n";
             SCOPED_TRACE(std::string(t) + " at offset " + std::to_string(pad));
-            expect_same_as_extraction(in);
+            expect_outcome(in, run_in_pieces({in}, true));
+            expect_outcome(in, run_in_pieces({in.substr(0, pad), in.substr(pad)}));
+            if (HasFailure()) return;
         }
     }
     std::mt19937_64 rng(65536);
     std::string many = "7000";
     for (int i = 0; i < 7000; ++i) many += (i % 5 == 0 ? "\t" : " ") + std::to_string(static_cast<std::int32_t>(rng()));
     expect_same_as_extraction(many);
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < many.size();) {
+        const std::size_t size = 1 + rng() % 40;
+        pieces.push_back(many.substr(at, size));
+        at += size;
+    }
+    expect_outcome(many, run_in_pieces(pieces));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -36,9 +39,19 @@ bool drain(int fd, std::string& into) {
     }
 }
 
+// A mutation run (tests/mutate) points the suite at other builds of the programs: a program found
+// in $SOLVERS_BIN_DIR under the same name is run in place of the built one.
+std::string resolve(const std::string& path) {
+    const char* dir = std::getenv("SOLVERS_BIN_DIR");
+    if (dir == nullptr || *dir == '\0') return path;
+    const std::string other = std::string(dir) + "/" + path.substr(path.find_last_of('/') + 1);
+    return access(other.c_str(), X_OK) == 0 ? other : path;
+}
+
 }  // namespace
 
-Outcome run_program(const std::string& path, std::string_view input, const RunOptions& options) {
+Outcome run_program(const std::string& program, std::string_view input, const RunOptions& options) {
+    const std::string path = resolve(program);
     // A child that exits without reading all its input must not kill us with SIGPIPE.
     static const bool sigpipe_ignored = [] { std::signal(SIGPIPE, SIG_IGN); return true; }();
     (void)sigpipe_ignored;
@@ -47,34 +60,85 @@ Outcome run_program(const std::string& path, std::string_view input, const RunOp
     make_pipe(in);
     make_pipe(out);
     make_pipe(err);
+    const bool collect_out = options.output == Output::pipe;
+
+    // Built before the fork: the child only calls what is safe there.
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
+        switch (options.input) {
+            case Input::pipe:
+            case Input::held_open: dup2(in[0], 0); break;
+            case Input::closed: close(0); break;
+            case Input::directory: {
+                const int fd = open("/", O_RDONLY | O_DIRECTORY);
+                if (fd != 0) {
+                    dup2(fd, 0);
+                    close(fd);
+                }
+                break;
+            }
+        }
+        switch (options.output) {
+            case Output::pipe:
+            case Output::reader_gone: dup2(out[1], 1); break;
+            case Output::closed: close(1); break;
+            case Output::full: {
+                const int fd = open("/dev/full", O_WRONLY);
+                if (fd != 1) {
+                    dup2(fd, 1);
+                    close(fd);
+                }
+                break;
+            }
+        }
         dup2(err[1], 2);
+        // We ignore SIGPIPE ourselves, and an ignored signal stays ignored across exec.
+        std::signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
         if (options.stack_bytes != 0) {
             rlimit lim{options.stack_bytes, options.stack_bytes};
             setrlimit(RLIMIT_STACK, &lim);
         }
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        execv(path.c_str(), argv);
+        if (options.address_space_bytes != 0) {
+            rlimit lim{options.address_space_bytes, options.address_space_bytes};
+            setrlimit(RLIMIT_AS, &lim);
+        }
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
-    set_nonblocking(in[1]);
-    set_nonblocking(out[0]);
+    // The child's output goes nowhere we read: no reader at all, or not a pipe of ours.
+    if (!collect_out) close(out[0]);
+    int in_fd = in[1];
+    // A held-open input stays open until the child has ended, with nothing left to write.
+    int held_fd = -1;
+    if (options.input != Input::pipe && options.input != Input::held_open) {
+        close(in_fd);
+        in_fd = -1;
+    }
     set_nonblocking(err[0]);
+    if (in_fd >= 0) set_nonblocking(in_fd);
+    if (collect_out) set_nonblocking(out[0]);
 
     Outcome r;
     std::size_t written = 0;
-    int in_fd = in[1];
-    if (input.empty()) { close(in_fd); in_fd = -1; }
-    bool out_open = true, err_open = true;
+    const auto input_done = [&] {
+        if (options.input == Input::held_open) {
+            held_fd = in_fd;
+        } else {
+            close(in_fd);
+        }
+        in_fd = -1;
+    };
+    if (in_fd >= 0 && input.empty()) input_done();
+    bool out_open = collect_out, err_open = true;
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(options.timeout_seconds));
     while (out_open || err_open) {
@@ -101,14 +165,17 @@ Outcome run_program(const std::string& path, std::string_view input, const RunOp
                                     ? write(in_fd, input.data() + written, input.size() - written)
                                     : -1;
             if (put > 0) written += static_cast<std::size_t>(put);
-            if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
-                close(in_fd);  // done, or the child closed its end
+            if (put < 0 && errno != EAGAIN && errno != EINTR) {
+                close(in_fd);  // the child closed its end
                 in_fd = -1;
+            } else if (written == input.size()) {
+                input_done();
             }
         }
     }
     if (in_fd >= 0) close(in_fd);
-    close(out[0]);
+    if (held_fd >= 0) close(held_fd);
+    if (collect_out) close(out[0]);
     close(err[0]);
 
     int wstatus = 0;

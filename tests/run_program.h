@@ -3,10 +3,33 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
+// What the child's standard input is.
+enum class Input {
+    pipe,       // a pipe that carries the input and is closed after it
+    held_open,  // a pipe that carries the input and stays open until the child has ended
+    closed,     // no descriptor 0 at all
+    directory,  // opened on a directory, so that every read fails
+};
+
+// What the child's standard output is.
+enum class Output {
+    pipe,         // a pipe whose bytes are collected
+    closed,       // no descriptor 1 at all
+    full,         // /dev/full: every write fails for want of space
+    reader_gone,  // a pipe whose read end is closed before the child starts
+};
+
+// Options read by name: RunOptions{.timeout_seconds = 60, .stack_bytes = 8u << 20}.
 struct RunOptions {
-    double timeout_seconds = 120;   // the child is killed (SIGKILL) when it runs longer
-    std::size_t stack_bytes = 0;    // soft and hard stack limit for the child; 0 keeps ours
+    double timeout_seconds = 10;          // the child is killed (SIGKILL) when it runs longer
+    std::size_t stack_bytes = 0;          // soft and hard stack limit for the child; 0 keeps ours
+    std::size_t address_space_bytes = 0;  // soft and hard address-space limit; 0 keeps ours
+    Input input = Input::pipe;
+    Output output = Output::pipe;
+    bool ignore_sigpipe = false;          // the child starts with SIGPIPE ignored, else at its default
+    std::vector<std::string> arguments = {};  // after the program's own name
 };
 
 struct Outcome {

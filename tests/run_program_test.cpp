@@ -25,3 +25,15 @@ TEST(RunProgram, MissingBinaryIsStatus127) {
     const Outcome r = run_program("/nonexistent/program", "");
     EXPECT_EQ(r.status, 127);
 }
+
+TEST(RunProgram, StandardStreamsAsAsked) {
+    // cat cannot write to /dev/full, finds no descriptor 0 when it is closed, and waits on input
+    // held open until it is killed.
+    EXPECT_EQ(run_program("/bin/cat", "x", {.output = Output::full}).status, 1);
+    EXPECT_EQ(run_program("/bin/cat", "", {.input = Input::closed}).status, 1);
+    const Outcome held = run_program("/bin/cat", "x", {.timeout_seconds = 0.5, .input = Input::held_open});
+    EXPECT_TRUE(held.timed_out);
+    EXPECT_EQ(held.out, "x");
+    const Outcome args = run_program("/bin/echo", "", {.arguments = {"a", "b"}});
+    EXPECT_EQ(args.out, "a b\n");
+}

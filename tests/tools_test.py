@@ -1,19 +1,46 @@
 #!/usr/bin/env python3
-"""tools/compare and tools/hunt against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
+"""The tools against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
+import hashlib
+import json
 import os
 import re
+import signal
 import subprocess
 import sys
+import time
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+from kit import gen  # noqa: E402
+from kit.problems import SOLVERS  # noqa: E402
 
 
-def tool(name, *args, stdin=b""):
-    p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", name), *args, "--build", BUILD],
+def tool(name, *args, stdin=b"", build=True):
+    p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", name), *args] + (["--build", BUILD] if build else []),
                        input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
     return p.returncode, p.stdout.decode(), p.stderr.decode()
+
+
+def descendants(pid):
+    """(pid, process group) of every process below pid, from /proc."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            children.setdefault(int(fields[1]), []).append((int(entry), int(fields[2])))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child[0])
+    return found
 
 
 def built(*programs):
@@ -32,8 +59,19 @@ class Compare(unittest.TestCase):
         status, out, _ = tool("compare", "fracprod", stdin=b"12")
         self.assertEqual(status, 1, out)
         self.assertIn("2319837962459 1795101066793", out)
-        self.assertEqual(out.splitlines()[-1],
-                         "answers differ: fracprod_closed = fracprod_stepwise | fracprod_deferred")
+        self.assertEqual(out.splitlines()[-1], "answers differ: fracprod_closed = fracprod_stepwise | "
+                         "fracprod_deferred; not right: fracprod_deferred")
+
+    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
+    def test_valid_different_pairs_and_a_wrong_one(self):
+        status, out, _ = tool("compare", "dotpair", stdin=b"2 0 1 0 0 0")
+        self.assertEqual(status, 0, out)
+        self.assertRegex(out, r"dotpair_buckets\s+0\s+2 2\\n .*right\n")
+        self.assertRegex(out, r"dotpair_scan\s+0\s+1 2\\n .*right\n")
+        self.assertEqual(out.splitlines()[-1], "answers differ, both valid: dotpair_buckets | dotpair_scan")
+        status, out, _ = tool("compare", "dotpair", stdin=b"1 0 65536 0")
+        self.assertEqual(status, 1, out)
+        self.assertIn("dotpair_scan: wrong: records 1 and 1 make 4294967296, not K = 0 (equal only modulo 2^32)", out)
 
     def test_instance_from_file_and_program_errors_shown(self):
         path = os.path.join(BUILD, "compare-test.in")
@@ -49,16 +87,61 @@ class Compare(unittest.TestCase):
         self.assertEqual(status, 0, out)
         self.assertRegex(out, r"tiersum\s+0\s+540\\n")
 
-    def test_unknown_problem(self):
+    def test_unknown_problem_missing_file_and_standard_input(self):
         status, _, err = tool("compare", "nosuch", stdin=b"1")
-        self.assertEqual(status, 2)
+        self.assertEqual((status, err.count("\n")), (2, 1), err)
         self.assertIn("unknown problem", err)
+        status, out, err = tool("compare", "fracprod", "/nonexistent/instance")
+        self.assertEqual((status, out, err), (2, "", "compare: cannot read /nonexistent/instance: No such file or directory\n"))
+        status, out, _ = tool("compare", "fracprod", "-", stdin=b"12")
+        self.assertEqual(status, 1, out)
+        self.assertIn("2319837962459 1795101066793", out)
+
+    def test_json_matches_the_table(self):
+        status, table, _ = tool("compare", "fracprod", stdin=b"12")
+        jstatus, text, _ = tool("compare", "fracprod", "--json", stdin=b"12")
+        self.assertEqual((status, jstatus), (1, 1))
+        data = json.loads(text)
+        self.assertEqual([s["name"] for s in data["solvers"]], SOLVERS["fracprod"])
+        for s in data["solvers"]:
+            self.assertRegex(table, rf"{s['name']}\s+{s['status']}\s+{re.escape(s['stdout'])}\s")
+            self.assertGreater(s["seconds"], 0)
+            self.assertGreater(s["peak_mib"], 0)
+        self.assertEqual(data["verdict"], table.splitlines()[-1])
+
+    def test_timed_out_row(self):
+        status, out, _ = tool("compare", "fracprod", "--timeout", "0.5", stdin=b"100000000000")
+        self.assertEqual(status, 1, out)
+        self.assertRegex(out, r"fracprod_stepwise\s+timeout\s+-\s+-\s+failed\n")
+
+    def test_interrupt_leaves_no_process(self):
+        # fracprod_stepwise on n = 10^11 runs for many minutes.
+        for signum, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143)):
+            p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                 start_new_session=True)
+            p.stdin.write(b"100000000000")
+            p.stdin.close()
+            deadline = time.monotonic() + 30
+            while not any(os.readlink(f"/proc/{pid}/exe").endswith("/fracprod_stepwise")
+                          for pid, _ in descendants(p.pid) if os.path.exists(f"/proc/{pid}/exe")):
+                self.assertLess(time.monotonic(), deadline, "the stepwise solver never started")
+                time.sleep(0.05)
+            groups = {group for _, group in descendants(p.pid)}
+            p.send_signal(signum)
+            p.wait(timeout=10)
+            err = p.stderr.read()
+            p.stderr.close()
+            self.assertEqual((p.returncode, err), (expected, b"compare: interrupted\n"))
+            for group in groups:
+                with self.assertRaises(ProcessLookupError, msg=f"process group {group} outlived compare"):
+                    os.killpg(group, 0)
 
 
 class Hunt(unittest.TestCase):
     def test_fracprod_wrap_points(self):
         status, out, _ = tool("hunt", "fracprod", "--seed", "3", "--budget", "60")
-        self.assertEqual(status, 0, out)
+        self.assertEqual(status, 1, out)
         blocks = out.split("part ways")
         self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways.*\n  instance: 12\n")
         self.assertRegex(out, r"fracprod_closed and fracprod_stepwise part ways.*\n  instance: 1664510\n")
@@ -68,7 +151,7 @@ class Hunt(unittest.TestCase):
     @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
     def test_dotpair_hit_only_modulo_2_32(self):
         status, out, _ = tool("hunt", "dotpair", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 0, out)
+        self.assertEqual(status, 1, out)
         m = re_search(r"part ways \(hit only modulo 2\^32\).*\n  instance: (.*)\n.*dotpair_buckets\s+status 0: \n"
                       r".*dotpair_scan\s+status 0: (\d+) (\d+)", out)
         tokens = [int(t) for t in m.group(1).split()]
@@ -81,7 +164,7 @@ class Hunt(unittest.TestCase):
     @unittest.skipUnless(built("stickmax_table", "stickmax_layered"), "stick-digit solvers not built")
     def test_stickdigits_list_order(self):
         status, out, _ = tool("hunt", "stickdigits", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 0, out)
+        self.assertEqual(status, 1, out)
         m = re_search(r"part ways \(list order\).*\n  instance: (.*)\n", out)
         tokens = m.group(1).split()
         digits = tokens[2:]
@@ -90,6 +173,137 @@ class Hunt(unittest.TestCase):
         sorted_instance = " ".join(tokens[:2] + sorted(digits, key=int)).encode()
         status, out, _ = tool("compare", "stickdigits", stdin=sorted_instance)
         self.assertEqual(status, 0, out)
+
+
+    def test_one_solver_problem_is_misuse(self):
+        status, out, err = tool("hunt", "tiersum")
+        self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
+
+
+class Gen(unittest.TestCase):
+    # Kinds whose instance is outside the contract on purpose, with the reference's status.
+    STATUS = {("cutedge", "apart"): 1, ("rankweight", "unbacked"): 2}
+
+    def test_every_kind_is_answered_and_the_bytes_stay_the_same(self):
+        whole = hashlib.sha256()
+        for problem, kinds in gen.KINDS.items():
+            for kind in kinds:
+                first = gen.make(problem, kind, seed=5)
+                self.assertEqual(first, gen.make(problem, kind, seed=5))
+                whole.update(first)
+                for path in (os.path.join(BUILD, "bin", p) for p in SOLVERS[problem]):
+                    r = subprocess.run([path], input=first, capture_output=True, timeout=60)
+                    self.assertEqual(r.returncode, self.STATUS.get((problem, kind), 0),
+                                     f"{path} on {problem} {kind}: {first[:200]!r} {r.stderr!r}")
+        # A change here changes every instance made from a seed: the benchmark inputs, whose
+        # answers bench/cases.py pins, and the manifests of test sets.
+        self.assertEqual(whole.hexdigest()[:16], "98aff4c37808b9c4")
+
+    def test_command_line(self):
+        status, out, _ = tool("gen", "treebalance", "--kind", "chain", "--size", "5", "--seed", "9", build=False)
+        self.assertEqual(status, 0)
+        self.assertEqual(out.encode(), gen.make("treebalance", "chain", 5, 9))
+        self.assertNotEqual(out.encode(), gen.make("treebalance", "chain", 5, 10))
+        status, out, err = tool("gen", "treebalance", "--kind", "nosuch", build=False)
+        self.assertEqual((status, out, err.count("\n")), (2, "", 1))
+
+
+class Check(unittest.TestCase):
+    # (problem, instance, answer, status): right answers, and wrong ones of the kinds siblings give.
+    CASES = [
+        ("stickdigits", b"7 2 7 1", b"711\n", 0), ("stickdigits", b"7 2 7 1", b"117\n", 1),
+        ("stickdigits", b"5 1 1", b"-1\n", 0), ("stickdigits", b"5 1 1", b"\n", 1),
+        ("dotpair", b"2 0 1 0 0 0", b"2 2\n", 0), ("dotpair", b"2 0 1 0 0 0", b"1 2\n", 0),
+        ("dotpair", b"2 0 1 0 0 0", b"", 1), ("dotpair", b"2 0 1 0 0 0", b"1 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1\n", 0), ("dotpair", b"2 5 5 0 1 7", b"3 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1", 1), ("dotpair", b"1 0 65536 0", b"", 0),
+        ("dotpair", b"1 0 65536 0", b"1 1\n", 1),
+        ("fracprod", b"12", b"7 13", 0), ("fracprod", b"12", b"2319837962459 1795101066793", 1),
+        ("fracprod", b"1664510", b"-1152922241303950080 2305842921117090049", 1),
+        ("rankweight", b"3 1 2 3", b"32\n", 0), ("rankweight", b"3 1 2 3", b"32", 1),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"", 0), ("cutedge", b"4 3 1 2 2 3 3 1", b"0\n", 1),
+        ("trinomial", b"2 2", b"3\n", 0), ("trinomial", b"2 2", b"4\n", 1),
+        ("treebalance", b"3 0 0 5 2 1", b"5", 0), ("treebalance", b"3 0 0 5 2 1", b"5\n", 1),
+        ("tiersum", b"3 7", b"540\n", 0), ("tiersum", b"3 7", b"541\n", 1),
+        ("fracprod", b"x", b"", 2),
+    ]
+
+    def test_right_and_wrong_answers(self):
+        path = os.path.join(BUILD, "check-test.in")
+        for problem, instance, answer, expected in self.CASES:
+            with open(path, "wb") as f:
+                f.write(instance)
+            status, out, err = tool("check", problem, path, "-", stdin=answer)
+            self.assertEqual(status, expected, f"{problem} {instance!r} {answer!r}: {out}{err}")
+            self.assertEqual(out.startswith("right"), expected == 0, out)
+
+
+def matrix(out, names):
+    """test name -> solver -> 'pass', 'WRONG' or 'FAIL', from testset's table."""
+    rows = {}
+    for line in out.splitlines():
+        if re.match(r"\d\d  ", line):
+            cells = re.findall(r"pass [0-9.]+s|WRONG|FAIL [a-z0-9 ]+?(?=\s{2,}|$)", line)
+            rows[line[:2]] = dict(zip(names, (c.split()[0] for c in cells)))
+    return rows
+
+
+class Testset(unittest.TestCase):
+    def make(self, problem, folder, *extra):
+        status, out, err = tool("testset", problem, os.path.join(BUILD, folder), "--seed", "4", *extra)
+        self.assertEqual(status, 0, out + err)
+        files = {}
+        for name in sorted(os.listdir(os.path.join(BUILD, folder))):
+            with open(os.path.join(BUILD, folder, name), "rb") as f:
+                files[name] = f.read()
+        return out, files
+
+    def test_fracprod_set_is_rebuilt_and_marks_exactly_the_wraps(self):
+        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000")
+        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000")
+        self.assertEqual(files, again)
+        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"))
+        self.assertEqual(files, rebuilt)
+        rows = matrix(out, SOLVERS["fracprod"])
+        self.assertEqual(len(rows), len(json.loads(files["tests.json"])["tests"]))
+        self.assertIn(b"1664510\n", files.values())
+        for test, verdicts in rows.items():
+            n = int(files[test + ".in"])
+            expected = {"fracprod_closed": "pass", "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
+                        "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
+            self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
+
+    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
+    def test_dotpair_matrix_follows_a_model_of_the_scan(self):
+        out, files = self.make("dotpair", "testset-d", "--max-size", "300")
+        for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
+            tokens = [int(t) for t in files[test + ".in"].split()]
+            n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            dot = [[a * c + b * d for c, d in recs] for a, b in recs]
+            hit = next(((i, j) for i in range(n) for j in range(i, n)
+                        if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
+            right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
+            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
+        self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
+        self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
+
+
+class Labels(unittest.TestCase):
+    def test_a_label_selects_one_problems_tests(self):
+        ctest = os.environ.get("CTEST", "ctest")
+        listing = subprocess.run([ctest, "--test-dir", BUILD, "-N", "--show-only=json-v1"], capture_output=True,
+                                 check=True).stdout
+        labels = {}
+        for t in json.loads(listing)["tests"]:
+            found = [p["value"] for p in t.get("properties", []) if p["name"] == "LABELS"]
+            labels[t["name"].split()[0]] = found[0] if found else []
+        for name, given in labels.items():
+            self.assertEqual(len(given), 1, f"{name} has labels {given}")
+        trinomial = sorted(name for name, given in labels.items() if given == ["trinomial"])
+        self.assertIn("Programs/Malformed.CleanAnswerOrBadInput/trinomial", trinomial)
+        for name in trinomial:
+            self.assertTrue(name.startswith("Trinomial.") or name.endswith("/trinomial"), name)
+        self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")), [n for n in trinomial if "/" not in n])
 
 
 def re_search(pattern, text):

@@ -51,7 +51,8 @@ void check_arguments(int argc) {
 }
 
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
-void check_read_error() {
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
     if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
 }
 

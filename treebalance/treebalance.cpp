@@ -4,12 +4,152 @@
 // modulo 2^32, and its magnitude too, so |-2^31| is -2^31; the total wraps modulo 2^64.
 // Time and memory O(n). The depth-first pass runs on an explicit stack, children in increasing
 // node order, so a chain of millions of nodes fits the default stack.
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+constexpr const char* kProgram = "treebalance";
+
+// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
+// in a fixed buffer, so that running out of memory can be reported too, and the process ends
+// without flushing standard output, so that no partial answer leaves it.
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char* format, ...) {
+    char line[512];
+    int used = std::snprintf(line, sizeof line, "%s: ", kProgram);
+    std::va_list args;
+    va_start(args, format);
+    used += std::vsnprintf(line + used, sizeof line - static_cast<std::size_t>(used), format, args);
+    va_end(args);
+    std::size_t length = std::min(static_cast<std::size_t>(used), sizeof line - 2);
+    line[length++] = '\n';
+    for (std::size_t at = 0; at < length;) {
+        const ssize_t wrote = ::write(2, line + at, length - at);
+        if (wrote > 0) {
+            at += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    std::_Exit(2);
+}
+
+// The programs take no arguments; any argument is a usage error, reported before any input is read.
+void check_arguments(int argc) {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s < instance\n", kProgram);
+        std::_Exit(2);
+    }
+}
+
+// After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
+// (A program that reads with read(2) itself has no use for it.)
+[[maybe_unused]] void check_read_error() {
+    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+}
+
+// The answer counts as given only once standard output has taken every byte of it.
+void finish_output() {
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+}
+// ---- block common: end ----
+
+
+// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Standard input goes through a buffer of our own that takes what one read(2) returns, so an
+// answer never waits on input past its last token. read_integer accepts and rejects exactly what
+// formatted extraction into a long long does: leading C-locale white space, an optional sign,
+// decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
+// narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
+constexpr std::size_t kInputBlock = 1 << 16;
+char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
+std::size_t input_filled = 0, input_at = 0;
+
+// Refills the buffer once it is used up, to be read from 0; false at the end of the input.
+bool refill_input() {
+    ssize_t got;
+    while ((got = ::read(0, input, kInputBlock)) < 0) {
+        if (errno != EINTR) fail("cannot read the input: %s", std::strerror(errno));
+    }
+    input_filled = static_cast<std::size_t>(got);
+    input[input_filled] = '\0';
+    return input_filled > 0;
+}
+
+constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+bool read_integer(long long& out) {
+    std::size_t i = input_at;
+    for (;;) {
+        const char ch = input[i];
+        if (ch == ' ' || (ch >= '\t' && ch <= '\r')) {
+            ++i;
+        } else if (i == input_filled) {
+            i = 0;
+            if (!refill_input()) {
+                input_at = 0;
+                return false;
+            }
+        } else {
+            break;
+        }
+    }
+    const bool negative = input[i] == '-';
+    i += negative || input[i] == '+';  // without a branch: random signs would mislead it
+    if (i == input_filled) {
+        i = 0;
+        refill_input();
+    }
+    input_at = i;
+    if (static_cast<unsigned char>(input[i] - '0') > 9) return false;
+    // Each group of eight bytes, less '0' each, has its leading digits counted and folded into
+    // one number by the pairwise multiply-and-add steps. Bytes after the first non-digit may
+    // borrow or carry, but only into higher bytes, which are discarded. A magnitude past 2^64
+    // marks the token as out of every range.
+    unsigned long long magnitude = 0;
+    bool over = false;
+    for (;;) {
+        unsigned long long x;
+        std::memcpy(&x, input + i, 8);
+        x -= 0x3030303030303030ULL;
+        const unsigned long long stops = (x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int count = stops == 0 ? 8 : std::countr_zero(stops) / 8;
+        if (count > 0) {
+            x <<= 8 * (8 - count);
+            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+            x = (x * 10000 + (x >> 32)) & 0x00000000FFFFFFFFULL;
+            over |= __builtin_mul_overflow(magnitude, kTenTo[count], &magnitude);
+            over |= __builtin_add_overflow(magnitude, x, &magnitude);
+            i += static_cast<std::size_t>(count);
+        }
+        if (count == 8) continue;
+        if (i != input_filled) break;
+        i = 0;
+        if (!refill_input()) break;
+    }
+    input_at = i;
+    // Sign handling without branches, for the same reason.
+    if (over || magnitude > (1ULL << 63) - 1 + negative) return false;
+    out = static_cast<long long>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+// ---- block reader: end ----
 
 int n;
 // The children lists, flat: the children of each node stand together in v, in increasing node
@@ -17,52 +157,6 @@ int n;
 // v (from, to) and c's value. A step down the tree then reads one place in memory, not three.
 std::vector<std::tuple<std::uint32_t, std::uint32_t, int>> v;
 std::uint64_t counter = 0;  // the signed total, kept unsigned so that it wraps without overflow
-
-// Standard input through a block buffer of our own, with a 0 byte after the data that stops
-// every scan at the end of the block; read() accepts exactly what formatted extraction accepts, so
-// large inputs do not pay for one stream extraction per token.
-char buf[(1 << 16) + 1];
-std::size_t len = 0, pos = 0;
-bool ended = false;
-
-// Takes the next block once the current one is used up; false at the end of input.
-bool refill() {
-    if (ended) return false;
-    len = static_cast<std::size_t>(std::cin.rdbuf()->sgetn(buf, 1 << 16));
-    pos = 0;
-    buf[len] = 0;
-    ended = len == 0;
-    return !ended;
-}
-
-inline bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool digit(char c) { return c >= '0' && c <= '9'; }
-
-// Formatted extraction into a signed integer of range [lo, hi] (int or long long): skips spaces,
-// \t \n \v \f \r, takes one optional sign and the decimal digits that follow, and leaves the first
-// other byte unread. False when there is no digit or the value is outside the range.
-bool read(long long& x, long long lo, long long hi) {
-    for (;;) {
-        while (space(buf[pos])) ++pos;
-        if (pos < len) break;
-        if (!refill()) return false;
-    }
-    const bool neg = buf[pos] == '-';
-    if ((buf[pos] == '+' || neg) && ++pos == len && !refill()) return false;
-    if (!digit(buf[pos])) return false;
-    std::uint64_t u = 0;
-    bool over = false;
-    for (;;) {
-        for (; digit(buf[pos]); ++pos) {
-            if (u > (UINT64_MAX - 9) / 10) over = true;  // past 2^63 already: out of every range
-            else u = u * 10 + static_cast<unsigned>(buf[pos] - '0');
-        }
-        if (pos < len || !refill()) break;
-    }
-    if (over || u > (neg ? 0 - static_cast<std::uint64_t>(lo) : static_cast<std::uint64_t>(hi))) return false;
-    x = static_cast<long long>(neg ? 0 - u : u);  // 0 - 2^63 wraps to the least long long exactly
-    return true;
-}
 
 // The pass of the recursive dfs on a node whose children stand at v[from .. to) and whose value is
 // value, on an explicit stack: a frame is (position of the next child, end of the children, the
@@ -88,12 +182,9 @@ void dfs(std::uint32_t from, std::uint32_t to, int value) {
     }
 }
 
-int solve() {
+void solve() {
     long long x;
-    if (!read(x, INT32_MIN, INT32_MAX) || x < 1) {
-        std::cerr << "treebalance: expected the number of nodes n, from 1 to 2147483647\n";
-        return 2;
-    }
+    if (!read_integer(x) || x < 1 || x > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
     n = static_cast<int>(x);
     const unsigned un = static_cast<unsigned>(n);
     // Parents and values are stored as they arrive, so that an n the input does not back never
@@ -103,18 +194,13 @@ int solve() {
     std::vector<int> val;       // the node values
     par.reserve(first);
     for (unsigned k = 1; k < un; ++k) {
-        if (!read(x, INT64_MIN, INT64_MAX) || x < 0 || x >= n) {
-            std::cerr << "treebalance: the parent of node " << k << " must be a node number from 0 to " << n - 1
-                      << "\n";
-            return 2;
-        }
+        if (!read_integer(x) || x < 0 || x >= n) fail("parent of node %u: expected a node number from 0 to %d", k, n - 1);
         par.push_back(static_cast<unsigned>(x));
     }
     val.reserve(first);
     for (unsigned k = 0; k < un; ++k) {
-        if (!read(x, INT32_MIN, INT32_MAX)) {
-            std::cerr << "treebalance: the value of node " << k << " is missing or not a 32-bit integer\n";
-            return 2;
+        if (!read_integer(x) || x < INT32_MIN || x > INT32_MAX) {
+            fail("value %u of %d: expected an integer from -2147483648 to 2147483647", k + 1, n);
         }
         val.push_back(static_cast<int>(x));
     }
@@ -137,16 +223,38 @@ int solve() {
 
     dfs(from, to, root);
     std::cout << static_cast<long long>(counter);
-    return 0;
+    finish_output();
 }
+}  // namespace
 
-int main() {
-    // Nothing here uses the C standard I/O layer, so unsynchronised streams write the same bytes.
+// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Every allocation goes through here, so a refused one ends as a failure that names its size,
+// never as an exception.
+void* operator new(std::size_t bytes) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t align) {
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
+    fail("out of memory: %zu bytes asked for", bytes);
+}
+void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// ---- block new: end ----
+
+int main(int argc, char**) {
+    check_arguments(argc);
+    // The answer goes through std::cout alone, so unsynchronised streams write the same bytes.
     std::ios::sync_with_stdio(false);
-    try {
-        return solve();
-    } catch (const std::bad_alloc&) {
-        std::cerr << "treebalance: the tree is too large for the memory available\n";
-        return 2;
-    }
+    solve();
+    return 0;
 }

@@ -1,0 +1,185 @@
+// The programs as processes: an answer that cannot be written, input that cannot be read, a pipe
+// that stays open, an argument, and memory that is refused. One table of the twelve programs, each
+// with a small instance (ending in white space, so that its last token is complete) and its answer.
+#include <gtest/gtest.h>
+
+#include <elf.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "case_table.h"
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string bin;
+    std::string in;
+    std::string out;
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+const std::vector<Program> kPrograms = {
+    {"stickmax_table", STICKMAX_TABLE_BIN, "7 2 1 7\n", "711\n"},
+    {"stickmax_layered", STICKMAX_LAYERED_BIN, "7 2 1 7\n", "711\n"},
+    {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "2 4 1 1 2 2\n", "1 2\n"},
+    {"dotpair_scan", DOTPAIR_SCAN_BIN, "2 4 1 1 2 2\n", "1 2\n"},
+    {"fracprod_closed", FRACPROD_CLOSED_BIN, "3\n", "5 8"},
+    {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, "3\n", "5 8"},
+    {"fracprod_deferred", FRACPROD_DEFERRED_BIN, "3\n", "5 8"},
+    {"rankweight", RANKWEIGHT_BIN, "3 1 2 3\n", "32\n"},
+    {"cutedge_cover", CUTEDGE_COVER_BIN, "5 4 1 2 1 3 1 4 1 5\n", "2\n"},
+    {"trinomial", TRINOMIAL_BIN, "2 2\n", "3\n"},
+    {"treebalance", TREEBALANCE_BIN, "3\n0 0\n5 2 1\n", "5"},
+    {"tiersum", TIERSUM_BIN, "3 7\n", "540\n"},
+};
+
+// The sanitizers reserve terabytes of address space, so address-space limits say nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+
+// Exactly one line "<program>: <text>" on stderr, nothing on stdout, status 2.
+void expect_failure(const Program& p, const Outcome& r, const std::string& text) {
+    EXPECT_EQ(r.status, 2) << describe(r);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, p.name + ": " + text + "\n");
+}
+
+TEST(IoTable, NamesEveryProgram) {
+    std::vector<std::string> names;
+    for (const Program& p : kPrograms) names.push_back(p.name);
+    expect_every_program(names);
+}
+
+class Io : public testing::TestWithParam<Program> {};
+
+TEST_P(Io, AnswersWhileItsInputStaysOpen) {
+    const Program& p = GetParam();
+    const Outcome r = run_program(p.bin, p.in, {.timeout_seconds = 5, .input = Input::held_open});
+    EXPECT_FALSE(r.timed_out) << "waited for input past the last token";
+    expect_answer(r, p.out, 0);
+}
+
+TEST_P(Io, AnswerThatCannotBeWrittenIsAFailure) {
+    const Program& p = GetParam();
+    expect_failure(p, run_program(p.bin, p.in, {.output = Output::full}),
+                   "cannot write the answer: No space left on device");
+    expect_failure(p, run_program(p.bin, p.in, {.output = Output::closed}),
+                   "cannot write the answer: Bad file descriptor");
+    expect_failure(p, run_program(p.bin, p.in, {.output = Output::reader_gone, .ignore_sigpipe = true}),
+                   "cannot write the answer: Broken pipe");
+}
+
+TEST_P(Io, ReaderGoneWithSigpipeAtItsDefaultEndsBySignal) {
+    const Program& p = GetParam();
+    const Outcome r = run_program(p.bin, p.in, {.output = Output::reader_gone});
+    EXPECT_EQ(r.signal, SIGPIPE) << describe(r);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_P(Io, InputThatCannotBeReadIsAFailure) {
+    const Program& p = GetParam();
+    expect_failure(p, run_program(p.bin, "", {.input = Input::directory}), "cannot read the input: Is a directory");
+    expect_failure(p, run_program(p.bin, "", {.input = Input::closed}), "cannot read the input: Bad file descriptor");
+}
+
+TEST_P(Io, AnyArgumentIsAUsageErrorWithoutReadingInput) {
+    const Program& p = GetParam();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"x", "y"}, std::vector<std::string>{""}}) {
+        // The input stays open and empty: a program that read it would wait until the time-out.
+        const Outcome r = run_program(p.bin, "", {.timeout_seconds = 5, .input = Input::held_open, .arguments = arguments});
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(r.status, 2) << describe(r);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "usage: " + p.name + " < instance\n");
+    }
+}
+
+// What the kernel maps for the binary itself (its loadable segments), which an address-space
+// limit must leave room for before the program can start at all.
+std::size_t image_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    Elf64_Ehdr eh{};
+    f.read(reinterpret_cast<char*>(&eh), sizeof eh);
+    std::size_t total = 0;
+    for (int i = 0; i < eh.e_phnum; ++i) {
+        Elf64_Phdr ph{};
+        f.seekg(static_cast<std::streamoff>(eh.e_phoff + static_cast<std::size_t>(i) * eh.e_phentsize));
+        f.read(reinterpret_cast<char*>(&ph), sizeof ph);
+        if (ph.p_type == PT_LOAD) total += (ph.p_memsz + 0xFFFF) & ~std::size_t{0xFFFF};
+    }
+    return total;
+}
+
+// From just above what the image needs to where the program first answers, every limit ends in
+// the answer or in the one out-of-memory line: never a signal, an abort or a partial answer.
+TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
+#ifdef SANITIZED_BUILD
+    GTEST_SKIP() << "address-space limits do not apply under the sanitizers";
+#endif
+    const Program& p = GetParam();
+    const std::size_t step = 256u << 10;
+    std::size_t limit = image_bytes(p.bin) + (4u << 20);
+    int answers = 0, refusals = 0;
+    for (int runs = 0; runs < 400 && answers < 4; ++runs, limit += step) {
+        SCOPED_TRACE("address-space limit " + std::to_string(limit));
+        const Outcome r = run_program(p.bin, p.in, {.address_space_bytes = limit});
+        // The dynamic loader itself may not fit: the program never started.
+        if (r.status == 127 && r.err.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 0) {
+            ++answers;
+            expect_answer(r, p.out, 0);
+            continue;
+        }
+        ++refusals;
+        EXPECT_EQ(r.status, 2) << describe(r);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(p.name + ": out of memory: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_EQ(answers, 4) << "no answer under any limit up to " << limit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Io, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+
+// A table sized by the input is refused with the bytes it asks for, before it is touched.
+struct BigTable {
+    const char* name;
+    std::string bin;
+    std::string in;
+};
+
+void PrintTo(const BigTable& t, std::ostream* os) { *os << t.name; }
+
+class BigTables : public testing::TestWithParam<BigTable> {};
+
+TEST_P(BigTables, RefusedUnderAnAddressSpaceLimit) {
+#ifdef SANITIZED_BUILD
+    GTEST_SKIP() << "address-space limits do not apply under the sanitizers";
+#endif
+    const BigTable& t = GetParam();
+    const Outcome r = run_program(t.bin, t.in, {.address_space_bytes = std::size_t{256} << 20});
+    expect_bad_input(t.bin, r);
+    EXPECT_NE(r.err.find(": out of memory: "), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, BigTables,
+    testing::Values(BigTable{"stickmax_table", STICKMAX_TABLE_BIN, "100000000 2 1 7\n"},
+                    BigTable{"stickmax_layered", STICKMAX_LAYERED_BIN, "100008 1 1\n"},
+                    BigTable{"trinomial", TRINOMIAL_BIN, "100000000 100000000\n"}),
+    [](const testing::TestParamInfo<BigTable>& table) { return std::string(table.param.name); });
+
+}  // namespace

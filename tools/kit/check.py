@@ -1,0 +1,85 @@
+"""Checkers: whether an answer is right for an instance, and why not.
+
+For the dot-product pairs any two record numbers whose exact sum a_i a_j + b_i b_j equals K are
+right, and no output is right only when no pair exists, which the reference (the residue-bucket
+solver, exact in 64-bit arithmetic) establishes. For every other problem the answer must be the
+reference's bytes (and its exit status). An instance the reference refuses as bad input has no
+right answer: Unjudged."""
+import re
+from dataclasses import dataclass
+
+from . import process
+from .problems import binary, reference
+
+RIGHT, WRONG, FAILED = "right", "wrong", "failed"
+
+
+class Unjudged(Exception):
+    """The instance is outside the reference's contract (it exits 2), or the reference failed."""
+
+
+@dataclass
+class Verdict:
+    verdict: str          # RIGHT, WRONG or FAILED (a status the reference does not give, or a time-out)
+    why: str = ""
+
+    @property
+    def right(self):
+        return self.verdict == RIGHT
+
+
+def show(out: bytes, width=40):
+    text = out.decode("ascii", "replace").replace("\n", "\\n")
+    return f"'{text}'" if len(text) <= width else f"'{text[:width]}...' ({len(out)} B)"
+
+
+class Checker:
+    """Judges answers to one instance; the reference runs once, when first needed."""
+
+    def __init__(self, problem, instance: bytes, build, timeout=600, reference_run=None):
+        self.problem, self.instance, self.build, self.timeout = problem, instance, build, timeout
+        self.ref = reference_run
+
+    def reference(self):
+        if self.ref is None:
+            self.ref = process.run(binary(self.build, reference(self.problem)), self.instance, self.timeout,
+                                   measure=False)
+        r = self.ref
+        if r.status == 2:
+            first = r.err.decode("utf-8", "replace").strip().splitlines()
+            raise Unjudged("the instance is bad input for the reference" + (f": {first[0]}" if first else ""))
+        if r.status not in (0, 1):
+            raise Unjudged(f"the reference {reference(self.problem)} ended with status {r.status}")
+        return r
+
+    def judge(self, status, out: bytes) -> Verdict:
+        ref = self.reference()
+        if status != ref.status:
+            what = "timed out" if status == "timeout" else f"exit status {status}"
+            return Verdict(FAILED, f"{what} where {reference(self.problem)} gives {ref.status}")
+        if self.problem == "dotpair":
+            return self.pair(out, ref.out)
+        if out == ref.out:
+            return Verdict(RIGHT)
+        return Verdict(WRONG, f"{show(out)} where {reference(self.problem)} gives {show(ref.out)}")
+
+    def pair(self, out: bytes, ref_out: bytes) -> Verdict:
+        tokens = self.instance.split()
+        n, k = int(tokens[0]), int(tokens[1])
+        if out == b"":
+            if ref_out == b"":
+                return Verdict(RIGHT)
+            return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
+        m = re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out)
+        if not m:
+            return Verdict(WRONG, f"{show(out)} is not two record numbers and a line feed")
+        i, j = int(m.group(1)), int(m.group(2))
+        if not (i <= n and j <= n):
+            return Verdict(WRONG, f"record {max(i, j)} of {n}")
+        a_i, b_i = int(tokens[2 * i]), int(tokens[2 * i + 1])
+        a_j, b_j = int(tokens[2 * j]), int(tokens[2 * j + 1])
+        total = a_i * a_j + b_i * b_j
+        if total == k:
+            return Verdict(RIGHT)
+        modulo = " (equal only modulo 2^32)" if (total - k) % (1 << 32) == 0 else ""
+        return Verdict(WRONG, f"records {i} and {j} make {total}, not K = {k}{modulo}")

@@ -1,0 +1,369 @@
+"""Instance generators, one set of kinds per problem: the one source of instances for tools/gen,
+bench, hunt, testset and the fuzz seeds.
+
+A kind writes one instance of a size (the problem's main count or value, see SIZE) from a seed.
+Randomness comes only from random.Random(seed).random(), the one stream Python promises to keep
+the same across versions and machines, so a seed gives the same bytes everywhere."""
+import io
+import random
+from dataclasses import dataclass
+from typing import Callable, Tuple
+
+CHUNK = 1 << 16
+
+
+class Rng:
+    def __init__(self, seed):
+        self.random = random.Random(seed).random
+
+    def below(self, n):
+        """A value from 0 to n - 1."""
+        if n <= 1 << 32:
+            return min(int(self.random() * n), n - 1)
+        while True:
+            v = (self.below(-(-n >> 32)) << 32) | self.below(1 << 32)
+            if v < n:
+                return v
+
+    def between(self, lo, hi):
+        """A value from lo to hi, both included."""
+        return lo + self.below(hi - lo + 1)
+
+    def s32(self):
+        return self.below(1 << 32) - (1 << 31)
+
+    def shuffle(self, items):
+        for i in range(len(items) - 1, 0, -1):
+            j = self.below(i + 1)
+            items[i], items[j] = items[j], items[i]
+
+
+def write_ints(out, values, per_line=16):
+    """Writes integers separated by spaces, per_line to a line, in large chunks."""
+    line, chunk = [], []
+    for v in values:
+        line.append(str(v))
+        if len(line) == per_line:
+            chunk.append(" ".join(line))
+            line = []
+            if len(chunk) >= 4096:
+                out.write(("\n".join(chunk) + "\n").encode())
+                chunk = []
+    if line:
+        chunk.append(" ".join(line))
+    if chunk:
+        out.write(("\n".join(chunk) + "\n").encode())
+
+
+def tokens(out, *values):
+    out.write((" ".join(str(v) for v in values) + "\n").encode())
+
+
+@dataclass
+class Kind:
+    write: Callable          # write(out, rng, size, **options)
+    about: str
+    sizes: Tuple = (10,)     # small sizes: the first is the default; each one is a fuzz seed
+    large: int = 1000        # the largest size every solver answers within a few seconds
+
+
+# Stick digits: size N, the sticks to spend.
+
+STICKS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]
+# 40 digits, no two neighbours of the same stick cost, so that no run of equal costs merges. The
+# layered solver shifts by each distinct cost once all the same, so this list costs it what all ten
+# digits do; it is the long list of the contract, not a heavier case.
+UNMERGED = [1, 7, 4, 2, 0, 8, 3, 6, 5, 9] * 4
+
+
+def stick_list(out, n, digits):
+    tokens(out, n, len(digits), *digits)
+
+
+def stick_random(out, rng, size, count=None, ordered=False):
+    digits = [rng.below(10) for _ in range(count or rng.between(2, 5))]
+    stick_list(out, size, sorted(digits) if ordered else digits)
+
+
+def stick_none(out, rng, size):
+    stick_list(out, size + 1 if size % 7 == 0 else size, [8])
+
+
+STICKDIGITS = {
+    "random": Kind(stick_random, "2 to 5 random digits, repeats allowed, in the order drawn", (7, 13, 30), 100008),
+    "sorted": Kind(lambda out, rng, size: stick_random(out, rng, size, ordered=True),
+                   "2 to 5 random digits in non-decreasing order", (11, 40), 100008),
+    "all": Kind(lambda out, rng, size: stick_list(out, size, list(range(10))), "all ten digits", (11,), 100008),
+    "pair": Kind(lambda out, rng, size: stick_list(out, size, [1, 7]), "the digits 1 and 7", (7,), 100008),
+    "ones": Kind(lambda out, rng, size: stick_list(out, size, [1]), "the digit 1 alone: the longest answer",
+                 (8,), 100008),
+    "none": Kind(stick_none, "the digit 8 alone and N off its multiples: no number exists", (5,), 100008),
+    "unmerged": Kind(lambda out, rng, size: stick_list(out, size, UNMERGED),
+                     "40 digits, no two neighbours of the same stick cost (as much work as all ten)", (20,), 100008),
+}
+
+
+# Dot-product pairs: size n, the records.
+
+MOD = 449
+
+
+def pair_records(out, n, k, values):
+    tokens(out, n, k)
+    write_ints(out, values, per_line=2)
+
+
+def pair_random(out, rng, size, bits=31, wrap=False):
+    """Components below 2^bits; K the exact sum of a random pair (taken modulo 2^32 when wrap)."""
+    recs = [(rng.below(1 << bits), rng.below(1 << bits)) for _ in range(size)]
+    k = rng.below(1 << 40)
+    if recs:
+        i, j = rng.below(size), rng.below(size)
+        k = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+        if wrap:
+            k %= 1 << 32
+    pair_records(out, size, k, [v for r in recs for v in r])
+
+
+def pair_nohit(out, rng, size):
+    k = 2 * rng.below(1 << 61) + 1
+    pair_records(out, size, k, (2 * rng.below(1 << 30) for _ in range(2 * size)))
+
+
+def even_with_residue(rng, r):
+    """An even value below 2^31 that is r modulo 449 (449 is odd, so the quotient sets the parity)."""
+    u = rng.below(2**31 // MOD - 1)
+    if (u + r) % 2:
+        u += 1
+    return MOD * u + r
+
+
+def pair_shared(out, rng, size, p=5, q=7):
+    k = MOD * rng.below(1 << 40) + (p * p + q * q) % MOD
+    if k % 2 == 0:
+        k += MOD
+    values = []
+    for _ in range(size):
+        values += [even_with_residue(rng, p), even_with_residue(rng, q)]
+    pair_records(out, size, k, values)
+
+
+def pair_wrap(out, rng, size):
+    """One pair whose sum passes 2^32, with K that sum modulo 2^32: a hit in 32-bit arithmetic only."""
+    recs = [(rng.below(1 << 31), rng.below(1 << 31)) for _ in range(max(size, 1))]
+    i, j = rng.below(len(recs)), rng.below(len(recs))
+    recs[i] = (rng.between(1 << 16, (1 << 31) - 1), rng.below(1 << 31))
+    recs[j] = (rng.between(1 << 16, (1 << 31) - 1), recs[j][1]) if i != j else recs[j]
+    k = (recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]) % (1 << 32)
+    pair_records(out, len(recs), k, [v for r in recs for v in r])
+
+
+def pair_many(out, rng, size):
+    """Components 0 to 3 and K a small sum: many pairs hit, so the solvers' choices part."""
+    recs = [(rng.below(4), rng.below(4)) for _ in range(size)]
+    pair_records(out, size, rng.below(10), [v for r in recs for v in r])
+
+
+DOTPAIR = {
+    "random": Kind(pair_random, "components below 2^31, K the exact sum of a random pair", (4, 1), 200000),
+    "nohit": Kind(pair_nohit, "even components and odd K: no pair, every solver searches all", (3, 0), 200000),
+    "shared": Kind(pair_shared, "no hit, all records of one residue pair: every pair is tested exactly",
+                   (4,), 40000),
+    "wrap": Kind(pair_wrap, "one pair's sum passes 2^32 and K is that sum modulo 2^32", (1, 3), 200000),
+    "many": Kind(pair_many, "components 0 to 3, K below 10: many pairs hit", (6,), 200000),
+}
+
+
+# Product fraction: size n itself.
+
+def frac_random(out, rng, size, low=0):
+    tokens(out, rng.between(low, size) if size >= low else size)
+
+
+FRACPROD = {
+    "value": Kind(lambda out, rng, size: tokens(out, size), "n = the size",
+                  (3, 12, 33, -3, 4611686018427387903, 18446744073709551615), 10**7),
+    "random": Kind(frac_random, "n uniform from 0 to the size", (100, 1000000), 10**7),
+}
+
+
+# Rank-weighted sum: size N, the values.
+
+def rank_values(out, size, values):
+    tokens(out, size)
+    write_ints(out, values)
+
+
+RANKWEIGHT = {
+    "random": Kind(lambda out, rng, size: rank_values(out, size, (rng.s32() for _ in range(size))),
+                   "values over the whole signed 32-bit range", (3, 0, 6), 10**7),
+    "small": Kind(lambda out, rng, size: rank_values(out, size, (rng.below(10) - 5 for _ in range(size))),
+                  "values from -5 to 4: many ties", (5,), 10**7),
+    "ascending": Kind(lambda out, rng, size: rank_values(out, size, range(-(size // 2), size - size // 2)),
+                      "ascending values", (4,), 10**7),
+    "equal": Kind(lambda out, rng, size: rank_values(out, size, (7 for _ in range(size))),
+                  "every value 7", (4,), 10**7),
+    "unbacked": Kind(lambda out, rng, size: tokens(out, size, 1, 2, 3),
+                     "a count of N values with three given: bad input", (5,), 2 * 10**9),
+}
+
+
+# Cut-edge cover: size n, the vertices.
+
+def edges_out(out, n, edges, rng):
+    tokens(out, n, len(edges))
+    for start in range(0, len(edges), CHUNK):
+        out.write("".join(f"{a} {b}\n" if rng.random() < 0.5 else f"{b} {a}\n"
+                          for a, b in edges[start:start + CHUNK]).encode())
+
+
+def random_tree(rng, n, labels=None):
+    label = labels or list(range(1, n + 1))
+    if labels is None:
+        rng.shuffle(label)
+    return [(label[k], label[rng.below(k)]) for k in range(1, n)]
+
+
+def cut_random(out, rng, size, extra=None):
+    """A random spanning tree and as many random edges again, shuffled: connected."""
+    n = max(size, 1)
+    edges = random_tree(rng, n)
+    edges += [(rng.between(1, n), rng.between(1, n)) for _ in range(n if extra is None else extra)]
+    rng.shuffle(edges)
+    edges_out(out, n, edges, rng)
+
+
+def cut_path(out, rng, size):
+    n = max(size, 1)
+    tokens(out, n, n - 1)
+    for start in range(1, n, CHUNK):
+        out.write("".join(f"{v} {v + 1}\n" for v in range(start, min(n, start + CHUNK))).encode())
+
+
+def cut_tree(out, rng, size):
+    n = max(size, 1)
+    edges = random_tree(rng, n)
+    rng.shuffle(edges)
+    edges_out(out, n, edges, rng)
+
+
+def cut_apart(out, rng, size):
+    """Two random connected parts with no edge between them: not connected."""
+    n = max(size, 2)
+    left = n // 2
+    edges = random_tree(rng, left, list(range(1, left + 1)))
+    edges += random_tree(rng, n - left, list(range(left + 1, n + 1)))
+    rng.shuffle(edges)
+    edges_out(out, n, edges, rng)
+
+
+CUTEDGE = {
+    "random": Kind(cut_random, "a random spanning tree plus n random edges (loops and repeats allowed)",
+                   (5, 1, 8), 10**6),
+    "path": Kind(cut_path, "a path: the searches are as deep as the graph", (4,), 10**7),
+    "tree": Kind(cut_tree, "a random tree: every edge is a bridge", (7,), 10**6),
+    "apart": Kind(cut_apart, "two connected halves and no edge between: not connected", (6,), 10**6),
+}
+
+
+# Trinomial count: size n.
+
+TRINOMIAL = {
+    "middle": Kind(lambda out, rng, size: tokens(out, size, size), "k = n: the longest sum", (3, 0, 5), 10**8),
+    "random": Kind(lambda out, rng, size: tokens(out, size, rng.between(0, 2 * size)), "k uniform from 0 to 2n",
+                   (10,), 10**8),
+    "top": Kind(lambda out, rng, size: tokens(out, size, 2 * size), "k = 2n: one term", (4,), 10**8),
+    "beyond": Kind(lambda out, rng, size: tokens(out, size, 4294967295), "k = 2^32 - 1, above 2n: 0 at once",
+                   (2,), 10**8),
+}
+
+
+# Tree balance: size n, the nodes.
+
+def tree_out(out, size, parents, rng, low=-(1 << 31)):
+    tokens(out, size)
+    for start in range(1, size, CHUNK):
+        out.write((" ".join(str(parents(k)) for k in range(start, min(size, start + CHUNK))) + "\n").encode())
+    for start in range(0, size, CHUNK):
+        count = min(size, start + CHUNK) - start
+        if low == -(1 << 31):
+            values = (rng.s32() for _ in range(count))
+        else:
+            values = (rng.between(low, -low) for _ in range(count))
+        out.write((" ".join(map(str, values)) + "\n").encode())
+
+
+TREEBALANCE = {
+    "random": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng),
+                   "each node hangs from a uniform earlier node; values over the whole 32-bit range",
+                   (3, 1, 6), 10**7),
+    "chain": Kind(lambda out, rng, size: tree_out(out, size, lambda k: k - 1, rng),
+                  "node k hangs from k - 1: the pass is as deep as the tree", (4,), 10**7),
+    "star": Kind(lambda out, rng, size: tree_out(out, size, lambda k: 0, rng), "every node hangs from the root",
+                 (5,), 10**7),
+    "unreachable": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(size), rng),
+                        "parents from 0 to n - 1: cycles, nodes the root does not reach", (3, 6), 10**7),
+    "small": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng, low=-9),
+                  "values from -9 to 9", (5,), 10**7),
+}
+
+
+# Tier sum: size n.
+
+TIERSUM = {
+    "value": Kind(lambda out, rng, size: tokens(out, size, rng.below(1 << 64)), "n = the size, m random",
+                  (3, 1, 10), 4294967294),
+    "random": Kind(lambda out, rng, size: tokens(out, rng.between(1, max(size, 1)), rng.below(1 << 64)),
+                   "n uniform from 1 to the size, m random", (1000,), 4294967294),
+    "small": Kind(lambda out, rng, size: tokens(out, size, rng.below(3 * max(size, 1))), "m below 3n",
+                  (3, 7), 4294967294),
+}
+
+KINDS = {
+    "stickdigits": STICKDIGITS,
+    "dotpair": DOTPAIR,
+    "fracprod": FRACPROD,
+    "rankweight": RANKWEIGHT,
+    "cutedge": CUTEDGE,
+    "trinomial": TRINOMIAL,
+    "treebalance": TREEBALANCE,
+    "tiersum": TIERSUM,
+}
+
+SIZE = {
+    "stickdigits": "N, the sticks to spend",
+    "dotpair": "n, the records",
+    "fracprod": "n",
+    "rankweight": "N, the values",
+    "cutedge": "n, the vertices",
+    "trinomial": "n",
+    "treebalance": "n, the nodes",
+    "tiersum": "n",
+}
+
+
+def kind(problem, name):
+    from .problems import UsageError
+    kinds = KINDS[problem]
+    if name not in kinds:
+        raise UsageError(f"{problem} has no kind '{name}'; kinds: {', '.join(kinds)}")
+    return kinds[name]
+
+
+def write(out, problem, kind_name, size=None, seed=1, **options):
+    k = kind(problem, kind_name)
+    k.write(out, Rng(seed), k.sizes[0] if size is None else size, **options)
+
+
+def from_rng(problem, kind_name, rng, size, **options):
+    """An instance as bytes from a random stream of the caller's (hunt draws many from one)."""
+    buf = io.BytesIO()
+    kind(problem, kind_name).write(buf, rng, size, **options)
+    return buf.getvalue()
+
+
+def make(problem, kind_name, size=None, seed=1, **options):
+    """The instance as bytes."""
+    buf = io.BytesIO()
+    write(buf, problem, kind_name, size, seed, **options)
+    return buf.getvalue()
