@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "case_table.h"
 
@@ -25,6 +26,8 @@ const Case kCases[] = {
     {"minus sign negates m", "1 -1", "101\n", 0},
     {"tabs, CR LF, plus sign", "\t+3\r\n7\r\n", "540\n", 0},
     {"nothing after m is read", "3 7 junk", "540\n", 0},
+    {"the longest loop", "4294967294 0", "3074457179546189850\n", 0},
+    {"the longest loop, largest m", "4294967294 18446744073709551615", "3074457196726059018\n", 0},
     {"n = 0 has no quotient", "0 5", "", 2},
     {"n past the counter", "4294967295 0", "", 2},
     {"largest n past the counter", "18446744073709551615 0", "", 2},
@@ -50,6 +53,24 @@ TEST(Tiersum, MatchesClosedForm) {
     for (int i = 0; i < 150; ++i) {
         const std::uint64_t n = 1 + rng() % (i < 100 ? 60 : 3000000);
         const std::uint64_t m = i % 3 == 0 ? rng() % (30 * n) : (i % 3 == 1 ? rng() : rng() >> 40);
+        const std::string in = std::to_string(n) + " " + std::to_string(m);
+        SCOPED_TRACE(in);
+        expect_answer(run_program(kTiersum, in), std::to_string(model(n, m)) + "\n", 0);
+    }
+}
+
+// The loop is dealt round to lanes, with the last n mod (lane count) passes made one by one: every
+// small n and runs of consecutive n at larger sizes cover each remainder for any lane count up to
+// 32, with no whole round, a few rounds and many.
+TEST(Tiersum, EveryRemainderOfTheLanes) {
+    std::mt19937_64 rng(7);
+    std::vector<std::uint64_t> ns;
+    for (std::uint64_t n = 1; n <= 100; ++n) ns.push_back(n);
+    for (std::uint64_t base : {1000000ULL, 30000000ULL}) {
+        for (std::uint64_t n = base; n < base + 33; ++n) ns.push_back(n);
+    }
+    for (const std::uint64_t n : ns) {
+        const std::uint64_t m = rng() % 3 == 0 ? rng() : rng() % (3 * n);
         const std::string in = std::to_string(n) + " " + std::to_string(m);
         SCOPED_TRACE(in);
         expect_answer(run_program(kTiersum, in), std::to_string(model(n, m)) + "\n", 0);

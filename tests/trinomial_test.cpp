@@ -2,7 +2,7 @@
 // against a direct expansion of (1 + x + x^2)^n.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <sys/sysinfo.h>
 
 #include <cstdint>
 #include <random>
@@ -37,6 +37,9 @@ const Case kCases[] = {
     {"k = 2n + 1", "777 1555", "0\n", 0},
     {"reduced, n = k = 100", "100 100", "493725702\n", 0},
     {"reduced, n = k = 1000", "1000 1000", "573222681\n", 0},
+    {"n = k = 10^6", "1000000 1000000", "70051510\n", 0},
+    {"n = 10^6, k = 1.5 n + 1", "1000000 1500001", "696957702\n", 0},
+    {"n = k = 10^7, the bench's large case", "10000000 10000000", "597546334\n", 0},
     {"largest k, small n", "1000 4294967295", "0\n", 0},
     {"largest even k, small n", "1000 4294967294", "0\n", 0},
     {"n = 0, largest k", "0 4294967295", "0\n", 0},
@@ -57,10 +60,12 @@ const Case kCases[] = {
 
 TEST(Trinomial, Cases) { expect_cases(kTrinomial, kCases, RunOptions{20, 0}); }
 
-// The table for n = 2^32 - 1 needs 48 GiB: refused at once with a message, whatever k asks for.
+// The table for n = 2^32 - 1 needs 32 GiB: refused at once with a message, whatever k asks for.
 TEST(Trinomial, TableBeyondMemory) {
-    const double memory = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGE_SIZE));
-    if (memory >= 48.0 * (1ULL << 30)) GTEST_SKIP() << "this machine could hold the table";
+    struct sysinfo info {};
+    ASSERT_EQ(sysinfo(&info), 0);
+    const double memory = (static_cast<double>(info.totalram) + static_cast<double>(info.totalswap)) * info.mem_unit;
+    if (memory >= 32.0 * (1ULL << 30)) GTEST_SKIP() << "this machine could hold the table";
     for (const char* in : {"4294967295 4294967295", "4294967295 0", "-1 5"}) {
         SCOPED_TRACE(in);
         const Outcome r = run_program(kTrinomial, in, RunOptions{20, 0});
@@ -97,9 +102,11 @@ TEST(Trinomial, SmallNMatchExpansion) {
     }
 }
 
+// The table is built in interleaved blocks with a single chain for the last n mod (block count)
+// entries: sizes on both sides of multiples of 4 and 8 cover every tail length.
 TEST(Trinomial, LargerNMatchExpansion) {
     std::mt19937_64 rng(1000000007);
-    for (unsigned n : {61u, 150u, 1023u, 2500u}) {
+    for (unsigned n : {61u, 62u, 63u, 64u, 150u, 1023u, 1024u, 1029u, 2500u, 2503u}) {
         const std::vector<std::uint64_t> c = expansion(n);
         for (unsigned k : {n - 1, n, n + 1, 2 * n - 1}) expect_coefficient(n, k, c);
         for (int i = 0; i < 6; ++i) expect_coefficient(n, static_cast<unsigned>(rng() % (2 * n + 3)), c);

@@ -64,6 +64,88 @@ void finish_output() {
 // ---- block common: end ----
 
 constexpr unsigned long long kLargestN = 4294967294;  // 2^32 - 2: the 32-bit counter still passes it
+
+// The loop sum, one pass per i. The passes are dealt round to kLanes lanes, lane l taking
+// i = l + 1, l + 1 + kLanes, ...; each lane keeps its term 25i(n+1-i) incrementally: from i to
+// i + kLanes it grows by d = 25 kLanes (n+1-kLanes-2i), and d drops by 50 kLanes^2 from one pass of
+// the lane to its next. These are identities of the ring of integers modulo 2^64, so every pass
+// adds exactly the wrapped product, and the lanes' sums add up to the same S in any order and in
+// any split of the lanes. The last n mod kLanes passes are made one by one.
+// Each lane's three additions depend on its own last pass only, so the lanes run side by side:
+// kVectorLanes in vector registers (256-bit where the processor has AVX2, chosen at run time,
+// 128-bit otherwise) and kScalarLanes in general registers, which keeps the integer units busy
+// beside the vector units.
+constexpr unsigned kVectorLanes = 8;
+constexpr unsigned kScalarLanes = 2;
+constexpr unsigned kLanes = kVectorLanes + kScalarLanes;
+constexpr unsigned long long kDrop = 50ULL * kLanes * kLanes;
+static_assert(kLargestN / kLanes <= UINT32_MAX, "the round counter is 32 bits wide");
+
+struct Lane {
+    unsigned long long sum, term, d;
+};
+
+Lane lane(unsigned long long n, unsigned long long i) {
+    return {0, 25 * i * (n + 1 - i), 25 * kLanes * (n + 1 - kLanes - 2 * i)};
+}
+
+using Vector4 = unsigned long long __attribute__((vector_size(32)));  // AVX2
+using Vector2 = unsigned long long __attribute__((vector_size(16)));  // the base instruction set
+
+template <typename Vector>
+[[gnu::always_inline]] inline unsigned long long lanes_sum(unsigned long long n) {
+    constexpr unsigned kWidth = sizeof(Vector) / sizeof(unsigned long long);
+    constexpr unsigned kVectors = kVectorLanes / kWidth;
+    static_assert(kVectors * kWidth == kVectorLanes);
+    Vector sum[kVectors], term[kVectors], d[kVectors];
+    for (unsigned v = 0; v < kVectors; ++v) {
+        for (unsigned w = 0; w < kWidth; ++w) {
+            const Lane start = lane(n, v * kWidth + w + 1);
+            sum[v][w] = start.sum;
+            term[v][w] = start.term;
+            d[v][w] = start.d;
+        }
+    }
+    Lane a = lane(n, kVectorLanes + 1), b = lane(n, kVectorLanes + 2);
+    static_assert(kScalarLanes == 2, "the general-register lanes are a and b");
+    const std::uint32_t rounds = static_cast<std::uint32_t>(n / kLanes);
+    for (std::uint32_t t = 0; t < rounds; ++t) {
+#pragma GCC unroll 8
+        for (unsigned v = 0; v < kVectors; ++v) {
+            sum[v] += term[v];
+            term[v] += d[v];
+            d[v] -= kDrop;
+        }
+        a.sum += a.term;
+        a.term += a.d;
+        a.d -= kDrop;
+        b.sum += b.term;
+        b.term += b.d;
+        b.d -= kDrop;
+        // Keeps a and b in general registers: folded into vectors they would only queue there.
+        asm("" : "+r"(a.sum), "+r"(a.term), "+r"(a.d), "+r"(b.sum), "+r"(b.term), "+r"(b.d));
+    }
+    unsigned long long S = a.sum + b.sum;
+    for (unsigned v = 0; v < kVectors; ++v) {
+        for (unsigned w = 0; w < kWidth; ++w) S += sum[v][w];
+    }
+    for (unsigned long long i = static_cast<unsigned long long>(rounds) * kLanes + 1; i <= n; ++i) {
+        S += 25 * i * (n + 1 - i);
+    }
+    return S;
+}
+
+unsigned long long loop_sum_portable(unsigned long long n) { return lanes_sum<Vector2>(n); }
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) unsigned long long loop_sum_avx2(unsigned long long n) { return lanes_sum<Vector4>(n); }
+
+unsigned long long loop_sum(unsigned long long n) {
+    return __builtin_cpu_supports("avx2") ? loop_sum_avx2(n) : loop_sum_portable(n);
+}
+#else
+unsigned long long loop_sum(unsigned long long n) { return loop_sum_portable(n); }
+#endif
 }  // namespace
 
 // ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
@@ -102,18 +184,7 @@ int main(int argc, char**) {
     }
     const unsigned long long q = m / n;
     const unsigned long long r = m % n;
-    // The term 25i(n+1-i) is kept incrementally: from i to i+1 it grows by 25(n-2i), which itself
-    // drops by 50 a pass. These are identities of the ring of integers modulo 2^64, so every pass
-    // adds exactly the wrapped product, with additions only.
-    unsigned long long S = 0;
-    unsigned long long term = 25 * n;       // i = 1
-    unsigned long long step = 25 * (n - 2); // term(i+1) - term(i) at i = 1
-#pragma GCC unroll 4
-    for (std::uint32_t i = 1; static_cast<unsigned long long>(i) <= n; ++i) {
-        S += term;
-        term += step;
-        step -= 50;
-    }
+    const unsigned long long S = loop_sum(n);
     const unsigned long long T = (n * (n + 1)) >> 1;
     const unsigned long long U = S + 16 * (n + 1) + 32 * T;
     unsigned long long R;

@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -137,13 +137,34 @@ void check_table(unsigned long long bytes, const char* what) {
 }
 // ---- block table: end ----
 
+constexpr unsigned long long kModulus = 1000000007;
+// Table values, inverses and every factor of a product are below m, and the exponent bound of
+// the table is i < 2^32: both fit 32 bits, and a product of two fits 64 bits.
+static_assert(kModulus < (1ULL << 32));
+
 unsigned long long m;
 std::vector<unsigned long long> primes;
-// Entry i of the factorial table is facts[i * stride ...]: the value part of i!, its inverse modulo
-// m, then the exponent counter of each element of primes. Values are below m < 2^32 and the exponent
-// of a prime in i! is below i < 2^32, so every field fits in 32 bits.
-std::size_t stride;
-std::unique_ptr<std::uint32_t[]> facts;
+
+// Entry i of the factorial table: the value part of i! and its inverse modulo m. The exponent of
+// a prime p in i! is not stored: it is floor(i/p) + floor(i/p^2) + ..., computed where it is
+// needed (exponent below).
+struct Entry {
+    std::uint32_t value, inverse;
+};
+static_assert(sizeof(Entry) == 8);
+Entry* facts;
+
+// a b mod m for a b < 2^64, without a division: with the reciprocal floor((2^64 - 1) / m), set
+// with m, q is floor(a b / m) or one less, so one subtraction of m at most is left.
+unsigned long long reciprocal;
+
+unsigned long long mul(unsigned long long a, unsigned long long b) {
+    __extension__ using u128 = unsigned __int128;
+    const unsigned long long x = a * b;
+    const unsigned long long q = static_cast<unsigned long long>((static_cast<u128>(x) * reciprocal) >> 64);
+    const unsigned long long r = x - q * m;
+    return r >= m ? r - m : r;
+}
 
 std::pair<long long, long long> gcd_ext(long long a, long long b) {
     if (a == 0) return {0, 1};
@@ -168,66 +189,151 @@ unsigned long long pow(unsigned long long x, unsigned long long e) {
     return t * t % m;
 }
 
-const std::uint32_t* entry(unsigned i) { return facts.get() + static_cast<std::size_t>(i) * stride; }
+// The exponent of the prime p in i!: how often p divides the numbers 1 .. i.
+unsigned long long exponent(unsigned long long i, unsigned long long p) {
+    unsigned long long e = 0;
+    for (i /= p; i != 0; i /= p) e += i;
+    return e;
+}
 
 // The inverses of the value parts of b! and (a - b)! are read from the table, where they were
-// made by prefix products; they equal what inv returns for those values.
+// made by prefix products; they equal what inv returns for those values. A prime above a has
+// exponent 0 in a!, b! and (a - b)!, and pow(x, 0) = 1 with v < m, so skipping it is exact.
 unsigned long long c(unsigned a, unsigned b) {
     if (b > a) return 0;
-    const std::uint32_t* ea = entry(a);
-    const std::uint32_t* eb = entry(b);
-    const std::uint32_t* ed = entry(a - b);
-    unsigned long long v = ea[0];
-    v = v * eb[1] % m;
-    v = v * ed[1] % m;
-    for (std::size_t j = 0; j < primes.size(); ++j) {
-        const unsigned long long e = static_cast<unsigned long long>(ea[2 + j]) - eb[2 + j] - ed[2 + j];
-        if (e != 0) v = v * pow(primes[j], e) % m;  // pow(x, 0) = 1 and v < m: skipping is exact
+    unsigned long long v = mul(mul(facts[a].value, facts[b].inverse), facts[a - b].inverse);
+    for (const unsigned long long p : primes) {
+        if (a < p) continue;
+        const unsigned long long e = exponent(a, p) - exponent(b, p) - exponent(a - b, p);
+        if (e != 0) v = v * pow(p, e) % m;
     }
     return v;
 }
 
-// Fills entries 0 .. n: value parts and exponents upwards, then the inverse of entry n's value part
-// by inv and the others downwards, since inverse(i - 1) = inverse(i) times the value part of i.
-// Each prime's next multiple is tracked, so the divisibility tests cost no division.
-void build(unsigned long long n) {
-    const std::size_t P = primes.size();
-    std::uint32_t* t = facts.get();
-    t[0] = 1;
-    for (std::size_t j = 0; j < P; ++j) t[2 + j] = 0;
-    std::vector<unsigned long long> next(primes);
-    for (unsigned long long i = 1; i <= n; ++i) {
-        const std::uint32_t* last = t + (i - 1) * stride;
-        std::uint32_t* now = t + i * stride;
-        unsigned long long x = i;
-        for (std::size_t j = 0; j < P; ++j) {
-            now[2 + j] = last[2 + j];
-            if (i == next[j]) {
-                next[j] += primes[j];
-                do {
-                    ++now[2 + j];
-                    x /= primes[j];
-                } while (x % primes[j] == 0);
-            }
-        }
-        now[0] = static_cast<std::uint32_t>(last[0] * x % m);
+// i with every prime of m divided out.
+unsigned long long strip(unsigned long long i) {
+    for (const unsigned long long p : primes) {
+        while (i % p == 0) i /= p;
     }
-    std::vector<unsigned long long> below(P);  // each prime's largest multiple <= i
-    for (std::size_t j = 0; j < P; ++j) below[j] = n / primes[j] * primes[j];
-    t[n * stride + 1] = static_cast<std::uint32_t>(inv(t[n * stride]));
-    for (unsigned long long i = n; i >= 1; --i) {
-        unsigned long long x = i;
-        for (std::size_t j = 0; j < P; ++j) {
-            if (i == below[j]) {
-                below[j] -= primes[j];
-                do x /= primes[j];
-                while (x % primes[j] == 0);
-            }
-        }
-        t[(i - 1) * stride + 1] = static_cast<std::uint32_t>(t[i * stride + 1] * x % m);
-    }
+    return i;
 }
 
+// The first multiple of a prime of m in lo .. hi (hi + 1 when there is none) and the last (lo - 1
+// when there is none).
+unsigned long long first_multiple(unsigned long long lo, unsigned long long hi) {
+    unsigned long long first = hi + 1;
+    for (const unsigned long long p : primes) first = std::min(first, (lo + p - 1) / p * p);
+    return std::min(first, hi + 1);
+}
+
+unsigned long long last_multiple(unsigned long long lo, unsigned long long hi) {
+    unsigned long long last = lo - 1;
+    for (const unsigned long long p : primes) {
+        if (hi >= p) last = std::max(last, hi / p * p);
+    }
+    return std::max(last, lo - 1);
+}
+
+// The table takes 8 (n + 1) bytes and lives to the end of the process. It is mapped on a huge-page
+// boundary and huge pages are asked for, which spares most of the page faults where the system
+// offers them; where it does not, the hint is refused and nothing else changes.
+void allocate(unsigned long long n) {
+    const unsigned long long bytes = (n + 1) * sizeof(Entry);
+    check_table(bytes, "the factorial table");
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    const std::size_t mapped = static_cast<std::size_t>(bytes) + kHugePage;
+    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
+    const std::size_t skip = (kHugePage - reinterpret_cast<std::uintptr_t>(block) % kHugePage) % kHugePage;
+    char* start = static_cast<char*>(block) + skip;
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kHugePage) ::madvise(start, static_cast<std::size_t>(bytes), MADV_HUGEPAGE);
+#endif
+    facts = reinterpret_cast<Entry*>(start);
+}
+
+// Fills entries 0 .. n. A prefix product is one chain of dependent multiplications, so the range
+// 1 .. kChains len is cut into kChains blocks of len numbers whose chains run side by side.
+// Upwards, each block's local prefix products W (from the block's start) go into the values. The
+// last n mod kChains numbers follow the blocks in a single chain from F, the value part of
+// (kChains len)!; the inverse of entry n's value is the one inv call, and the inverses run down
+// from it, through the tail and then, block by block, from the inverse at each block's end (which
+// the blocks' totals give). On the way down each block's values are fixed up by its factor F (the
+// value part of the factorial before the block). Numbers that are multiples of a prime of m are
+// stripped one at a time; the runs between them are plain products.
+constexpr unsigned kChains = 4;
+
+void build(unsigned long long n) {
+    const unsigned long long len = n / kChains;
+    const unsigned long long tail = kChains * len;  // the blocks cover 1 .. tail
+    facts[0] = {1, 1};
+
+    unsigned long long w[kChains];
+    for (unsigned b = 0; b < kChains; ++b) w[b] = 1;
+    for (unsigned long long t = 1; t <= len;) {
+        unsigned long long stop = len + 1;  // the next t at which some block meets a multiple
+        for (unsigned b = 0; b < kChains; ++b) stop = std::min(stop, first_multiple(b * len + t, b * len + len) - b * len);
+        for (; t < stop; ++t) {
+#pragma GCC unroll 4
+            for (unsigned b = 0; b < kChains; ++b) {
+                const unsigned long long i = b * len + t;
+                w[b] = mul(w[b], i);
+                facts[i].value = static_cast<std::uint32_t>(w[b]);
+            }
+        }
+        if (t > len) break;
+        for (unsigned b = 0; b < kChains; ++b) {
+            const unsigned long long i = b * len + t;
+            w[b] = mul(w[b], strip(i));
+            facts[i].value = static_cast<std::uint32_t>(w[b]);
+        }
+        ++t;
+    }
+    unsigned long long F[kChains + 1];  // F[b]: the value part of (b len)!
+    F[0] = 1;
+    for (unsigned b = 0; b < kChains; ++b) F[b + 1] = mul(F[b], w[b]);
+
+    unsigned long long v = F[kChains];
+    for (unsigned long long i = tail + 1; i <= n; ++i) {
+        v = mul(v, strip(i));
+        facts[i].value = static_cast<std::uint32_t>(v);
+    }
+    unsigned long long u = inv(v);  // the inverse of the value part of n!
+    for (unsigned long long i = n; i > tail; --i) {
+        facts[i].inverse = static_cast<std::uint32_t>(u);
+        u = mul(u, strip(i));
+    }
+
+    unsigned long long I[kChains];  // running down: the inverse of the value part of i!
+    for (unsigned b = kChains; b-- > 0;) {
+        I[b] = u;  // at the end of block b: the inverse of F[b + 1]
+        u = mul(u, w[b]);
+    }
+    for (unsigned long long t = len; t >= 1;) {
+        unsigned long long stop = 0;  // the next t (downwards) at which some block meets a multiple
+        for (unsigned b = 0; b < kChains; ++b) {
+            const unsigned long long last = last_multiple(b * len + 1, b * len + t);
+            stop = std::max(stop, last - b * len);
+        }
+        for (; t > stop; --t) {
+#pragma GCC unroll 4
+            for (unsigned b = 0; b < kChains; ++b) {
+                const unsigned long long i = b * len + t;
+                facts[i].value = static_cast<std::uint32_t>(mul(F[b], facts[i].value));
+                facts[i].inverse = static_cast<std::uint32_t>(I[b]);
+                I[b] = mul(I[b], i);
+            }
+        }
+        if (t == 0) break;
+        for (unsigned b = 0; b < kChains; ++b) {
+            const unsigned long long i = b * len + t;
+            facts[i].value = static_cast<std::uint32_t>(mul(F[b], facts[i].value));
+            facts[i].inverse = static_cast<std::uint32_t>(I[b]);
+            I[b] = mul(I[b], strip(i));
+        }
+        --t;
+    }
+}
 }  // namespace
 
 // ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
@@ -264,7 +370,8 @@ int main(int argc, char**) {
         check_read_error();
         fail("k: expected an integer from 0 to 4294967295");
     }
-    m = 1000000007;
+    m = kModulus;
+    reciprocal = ~0ULL / m;
     unsigned long long x = m;
     for (unsigned long long i = 2; i * i <= m && x > 1; ++i) {
         if (x % i == 0) {
@@ -280,15 +387,13 @@ int main(int argc, char**) {
     const unsigned long long hi = std::min<unsigned long long>(k / 2, n);
     unsigned long long sum = 0;
     if (lo <= hi) {
-        stride = 2 + primes.size();
-        const std::size_t cells = (static_cast<std::size_t>(n) + 1) * stride;
-        check_table(cells * sizeof(std::uint32_t), "the factorial table");
-        facts.reset(new std::uint32_t[cells]);
+        allocate(n);
         build(n);
         for (unsigned long long j = lo; j <= hi; ++j) {
             const unsigned long long t1 = c(n, static_cast<unsigned>(j));
             const unsigned long long t2 = c(static_cast<unsigned>(n - j), static_cast<unsigned>(k - 2 * j));
-            sum = (sum + t1 * t2 % m) % m;
+            sum += mul(t1, t2);
+            if (sum >= m) sum -= m;
         }
     }
     std::cout << sum << "\n";
