@@ -243,7 +243,7 @@ def matrix(out, names):
     rows = {}
     for line in out.splitlines():
         if re.match(r"\d\d  ", line):
-            cells = re.findall(r"pass [0-9.]+s|WRONG|FAIL [a-z0-9 ]+?(?=\s{2,}|$)", line)
+            cells = re.findall(r"pass [0-9.]+s|WRONG [0-9.]+s|FAIL [a-z0-9 ]+?(?=\s{2,}|$)", line)
             rows[line[:2]] = dict(zip(names, (c.split()[0] for c in cells)))
     return rows
 

@@ -64,7 +64,8 @@ class Kind:
     write: Callable          # write(out, rng, size, **options)
     about: str
     sizes: Tuple = (10,)     # small sizes: the first is the default; each one is a fuzz seed
-    large: int = 1000        # the largest size every solver answers within a few seconds
+    large: int = 1000        # the largest size for test sets: every solver answers within a few
+                             # seconds, and its input is written within seconds (about 10 MB at most)
 
 
 # Stick digits: size N, the sticks to spend.
@@ -196,13 +197,13 @@ def rank_values(out, size, values):
 
 RANKWEIGHT = {
     "random": Kind(lambda out, rng, size: rank_values(out, size, (rng.s32() for _ in range(size))),
-                   "values over the whole signed 32-bit range", (3, 0, 6), 10**7),
+                   "values over the whole signed 32-bit range", (3, 0, 6), 10**6),
     "small": Kind(lambda out, rng, size: rank_values(out, size, (rng.below(10) - 5 for _ in range(size))),
-                  "values from -5 to 4: many ties", (5,), 10**7),
+                  "values from -5 to 4: many ties", (5,), 10**6),
     "ascending": Kind(lambda out, rng, size: rank_values(out, size, range(-(size // 2), size - size // 2)),
-                      "ascending values", (4,), 10**7),
+                      "ascending values", (4,), 10**6),
     "equal": Kind(lambda out, rng, size: rank_values(out, size, (7 for _ in range(size))),
-                  "every value 7", (4,), 10**7),
+                  "every value 7", (4,), 10**6),
     "unbacked": Kind(lambda out, rng, size: tokens(out, size, 1, 2, 3),
                      "a count of N values with three given: bad input", (5,), 2 * 10**9),
 }
@@ -259,22 +260,22 @@ def cut_apart(out, rng, size):
 
 CUTEDGE = {
     "random": Kind(cut_random, "a random spanning tree plus n random edges (loops and repeats allowed)",
-                   (5, 1, 8), 10**6),
-    "path": Kind(cut_path, "a path: the searches are as deep as the graph", (4,), 10**7),
-    "tree": Kind(cut_tree, "a random tree: every edge is a bridge", (7,), 10**6),
-    "apart": Kind(cut_apart, "two connected halves and no edge between: not connected", (6,), 10**6),
+                   (5, 1, 8), 2 * 10**5),
+    "path": Kind(cut_path, "a path: the searches are as deep as the graph", (4,), 10**6),
+    "tree": Kind(cut_tree, "a random tree: every edge is a bridge", (7,), 2 * 10**5),
+    "apart": Kind(cut_apart, "two connected halves and no edge between: not connected", (6,), 2 * 10**5),
 }
 
 
 # Trinomial count: size n.
 
 TRINOMIAL = {
-    "middle": Kind(lambda out, rng, size: tokens(out, size, size), "k = n: the longest sum", (3, 0, 5), 10**8),
+    "middle": Kind(lambda out, rng, size: tokens(out, size, size), "k = n: the longest sum", (3, 0, 5), 10**7),
     "random": Kind(lambda out, rng, size: tokens(out, size, rng.between(0, 2 * size)), "k uniform from 0 to 2n",
-                   (10,), 10**8),
-    "top": Kind(lambda out, rng, size: tokens(out, size, 2 * size), "k = 2n: one term", (4,), 10**8),
+                   (10,), 10**7),
+    "top": Kind(lambda out, rng, size: tokens(out, size, 2 * size), "k = 2n: one term", (4,), 10**7),
     "beyond": Kind(lambda out, rng, size: tokens(out, size, 4294967295), "k = 2^32 - 1, above 2n: 0 at once",
-                   (2,), 10**8),
+                   (2,), 10**7),
 }
 
 
@@ -296,15 +297,15 @@ def tree_out(out, size, parents, rng, low=-(1 << 31)):
 TREEBALANCE = {
     "random": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng),
                    "each node hangs from a uniform earlier node; values over the whole 32-bit range",
-                   (3, 1, 6), 10**7),
+                   (3, 1, 6), 10**6),
     "chain": Kind(lambda out, rng, size: tree_out(out, size, lambda k: k - 1, rng),
-                  "node k hangs from k - 1: the pass is as deep as the tree", (4,), 10**7),
+                  "node k hangs from k - 1: the pass is as deep as the tree", (4,), 10**6),
     "star": Kind(lambda out, rng, size: tree_out(out, size, lambda k: 0, rng), "every node hangs from the root",
-                 (5,), 10**7),
+                 (5,), 10**6),
     "unreachable": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(size), rng),
-                        "parents from 0 to n - 1: cycles, nodes the root does not reach", (3, 6), 10**7),
+                        "parents from 0 to n - 1: cycles, nodes the root does not reach", (3, 6), 10**6),
     "small": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng, low=-9),
-                  "values from -9 to 9", (5,), 10**7),
+                  "values from -9 to 9", (5,), 10**6),
 }
 
 
