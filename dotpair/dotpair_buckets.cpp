@@ -1,10 +1,19 @@
 // dotpair_buckets: reads n, K and n records (a, b) of components from 0 to 2^31 - 1 and prints two
-// 1-based record numbers i j with a_i a_j + b_i b_j = K exactly, as "i j" and a line feed, or
-// nothing when no pair exists. Records are filed in buckets by their residues modulo 449; for a
-// record with residues (p, q), q != 0, row (p, q) of the residue table gt names for every
+// 1-based record numbers "i j" and a line feed with a_i a_j + b_i b_j = K exactly, or nothing.
+// Method: records filed in buckets by their residues modulo 449; each record, in input order,
+// tests exactly only the buckets whose residues complete K modulo 449, from its own residue up.
+// Time O(449 n + exact tests), O(n^2) when residues collide; memory 8 to 16 bytes a record while
+// reading and 24 more for the buckets (6 to 8 MB for 2*10^5 records) plus 1.8 MB of static tables.
+// Widths: components below 2^31, so a_i a_j + b_i b_j < 2^63 and the exact test cannot wrap; a
+// negative K has no pair and is answered at once, so the row values K - p k cannot wrap either.
+// Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+//
+// For a record with residues (p, q), q != 0, the row (p, q) of the residue table names for every
 // first-component residue k the second-component residue a partner needs, so only the buckets
-// (k, gt) for k = p .. 448 are tested exactly (for q = 0, the buckets of k with p k = K mod 449).
-// Time O(449 n + exact tests), O(n^2) when residues collide; memory O(n) plus 2 MB of tables.
+// (k, row[k]) for k = p .. 448 can hold a partner; for q = 0, the buckets of k with p k = K
+// (mod 449). The records are searched in chunks of 1024 with the residue k as the outer loop, so
+// that only the chunk's rows are computed and each step reads one short stretch of the buckets;
+// the loops over the chunk and over long buckets are vectorized, with AVX2 chosen at run time.
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -134,6 +143,7 @@ void check_table(unsigned long long bytes, const char* what) {
 
 constexpr int kPrime = 449;
 constexpr int kMaxRecords = 1073741823;
+static_assert(2 * (0x7fffffffull * 0x7fffffffull) < 1ull << 63, "the exact test cannot wrap");
 
 int iv[500];
 
@@ -153,6 +163,12 @@ int prs_at[kPrime * kPrime + 1], qs_at[kPrime + 1];
 // records need, 449 steps a record, and reading by k keeps the search in cache (see search).
 constexpr int kSearchChunk = 1024;
 std::int16_t gt[kPrime][kSearchChunk];
+static_assert(kPrime <= INT16_MAX, "residues fit the table's entries");
+
+// Loops over the slots of a chunk run in whole groups of this many, so that the compiler
+// vectorizes them.
+constexpr int kSlotGroup = 16;
+static_assert(kSearchChunk % kSlotGroup == 0, "the last group of slots lies inside the chunk");
 
 // The records of the chunk: those with q != 0 in slots ordered by p (upto[k] of them have p <= k),
 // with their record index and components; those with q = 0 apart, in input order.
@@ -199,17 +215,17 @@ inline bool completes(std::uint32_t a, std::uint32_t b, std::uint32_t ai, std::u
     return static_cast<std::uint64_t>(ai) * a + static_cast<std::uint64_t>(bi) * b == k;
 }
 
-// The first position in [from, to) whose record completes the pair, or to. Blocks of 32 have no
-// early exit, so the compiler vectorizes them; the clones pick AVX2 at run time where the
+// The first position in [from, to) whose record completes the pair, or to. Blocks of partners
+// have no early exit, so the compiler vectorizes them; the clones pick AVX2 at run time where the
 // processor has it. A block with a hit is searched again one by one, for the first.
 __attribute__((target_clones("avx2", "default")))
 int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi,
               std::uint64_t k) {
-    constexpr int block = 32;
+    constexpr int kPartnerBlock = 32;
     int j = from;
-    for (; j + block <= to; j += block) {
+    for (; j + kPartnerBlock <= to; j += kPartnerBlock) {
         std::uint64_t hit = 0;
-        for (int b = 0; b < block; ++b) hit |= completes(ca[j + b], cb[j + b], ai, bi, k) ? ~0ull : 0ull;
+        for (int b = 0; b < kPartnerBlock; ++b) hit |= completes(ca[j + b], cb[j + b], ai, bi, k) ? ~0ull : 0ull;
         if (hit) break;
     }
     while (j < to && !completes(ca[j], cb[j], ai, bi, k)) ++j;
@@ -219,7 +235,8 @@ int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to
 // The same, testing short buckets, the common kind, in place.
 int scan(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi,
          std::uint64_t k) {
-    if (to - from >= 16) return first_hit(ca, cb, from, to, ai, bi, k);
+    constexpr int kLongBucket = 16;
+    if (to - from >= kLongBucket) return first_hit(ca, cb, from, to, ai, bi, k);
     int j = from;
     while (j < to && !completes(ca[j], cb[j], ai, bi, k)) ++j;
     return j;
@@ -267,10 +284,9 @@ void build_rows(long long K, int slots) {
         rstep[s] = mul(p, iv[q], kPrime);
     }
     for (int k = 0; k < kPrime; ++k) {
-        // Whole groups of 16 slots, so that the compiler vectorizes them; the slots past the last
-        // record compute values that nobody reads.
-        for (int s0 = 0; s0 < slots; s0 += 16) {
-            for (int s = s0; s < s0 + 16; ++s) {
+        // The slots past the last record compute values that nobody reads.
+        for (int s0 = 0; s0 < slots; s0 += kSlotGroup) {
+            for (int s = s0; s < s0 + kSlotGroup; ++s) {
                 int m = rm[s];
                 gt[k][s] = static_cast<std::int16_t>(m);
                 m -= rstep[s];
@@ -283,13 +299,13 @@ void build_rows(long long K, int slots) {
 // need[s] for the slots 0 .. slots - 1 at step k: whether the bucket (k, gt[k][s]) may complete the
 // pair of slot s, that is a hit in its first two places or more than two records (most hold at
 // most two). No branch, so the compiler vectorizes it; the slots past the last one in their group
-// of 16 read valid places too.
+// read valid places too.
 __attribute__((target_clones("avx512f", "avx2", "default")))
 void mark(int k, int slots, std::uint64_t kk) {
     const int* at = prs_at + k * kPrime;
     const std::uint32_t *pa = prs_a.data(), *pb = prs_b.data();
-    for (int s0 = 0; s0 < slots; s0 += 16) {
-        for (int s = s0; s < s0 + 16; ++s) {
+    for (int s0 = 0; s0 < slots; s0 += kSlotGroup) {
+        for (int s = s0; s < s0 + kSlotGroup; ++s) {
             const int lo = at[gt[k][s]], hi = at[gt[k][s] + 1];
             const std::uint32_t ai = sa[s], bi = sb[s];
             const bool h0 = completes(pa[lo], pb[lo], ai, bi, kk) & (lo < hi);

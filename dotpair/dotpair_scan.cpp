@@ -1,7 +1,17 @@
-// dotpair_scan: reads n, K and n records (a, b) as unsigned 32-bit values and prints the first pair
-// i <= j in index order with a_i a_j + b_i b_j = K modulo 2^32 (against the low 32 bits of K), as
-// "i j" and a line feed with 1-based numbers, or nothing when no pair hits. At most 200000 records.
-// Time O(n^2) pair tests, stopping at the first hit; memory two static arrays of 200000 values.
+// dotpair_scan: reads n, K and n records (a, b) as unsigned 32-bit values, at most 200000, and
+// prints the first pair i <= j in index order with a_i a_j + b_i b_j = K modulo 2^32 as "i j" and
+// a line feed (1-based), or nothing.
+// Method: every pair tested in index order, stopping at the first hit.
+// Time O(n^2) pair tests (2*10^10 for 2*10^5 records without a hit); memory two static arrays of
+// 200000 values, 1.6 MB.
+// Widths: every product and sum wraps modulo 2^32 on purpose and is compared with the low 32 bits
+// of K; record numbers fit an int.
+// Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+//
+// The records are taken in groups of four first numbers, and a vectorized filter (512-bit or
+// 256-bit vectors chosen at run time) tells whether a group has a hit at all; only a group that has
+// one is scanned pair by pair. The filter tests most pairs with one product instead of two (see
+// any_hit).
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -70,6 +80,7 @@ std::uint32_t x[kMaxRecords], y[kMaxRecords];
 // the compiler vectorizes them.
 constexpr int kRows = 4;
 constexpr int kPartnerBlock = 64;
+static_assert(kRows == 4, "block_hits unrolls its loop over the rows by this many");
 
 // The inverse of an odd u modulo 2^32: Newton's step w (2 - u w) doubles the bits that are right,
 // from the three of w = u (u u = 1 modulo 8) to 48.

@@ -1,6 +1,8 @@
-// The two dot-product pair solvers: exact tables (which pair each prints, the exact 64-bit test of
-// the buckets, the 32-bit wrap of the scan, bad input), and fixed-seed comparisons of each with a
-// brute-force model of its own selection rule, and of the two with each other where they agree.
+// The two dot-product pair solvers: one table of inputs with the answer of each (which pair each
+// prints, the exact 64-bit test of the buckets, the 32-bit wrap of the scan, bad input), the
+// message forms, and fixed-seed comparisons of each with a brute-force model of its own selection
+// rule, of the scan's vector blocks with a hit planted in every place, and of the two solvers with
+// each other where they agree. Every answer is checked on both builds of each solver.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,84 +31,87 @@ void expect_builds(std::span<const std::string> builds, const std::string& in, c
     }
 }
 
-const Case kBucketCases[] = {
-    {"record paired with itself", "1 25\n3 4\n", "1 1\n", 0},
-    {"two records", "2 4\n1 1\n2 2\n", "1 2\n", 0},
-    {"no pair", "2 7\n1 1\n2 2\n", "", 0},
-    {"found from the side of the smaller residue", "2 5\n5 0\n1 7\n", "2 1\n", 0},
-    {"partner with a smaller residue is not searched", "4 12\n6 0\n0 3\n2 4\n1 2\n", "2 3\n", 0},
-    {"b = 0 record searches whole first-residue buckets", "2 449\n449 0\n1 5\n", "1 2\n", 0},
-    {"own bucket is the first looked into", "3 13\n2 3\n3 2\n0 1\n", "1 1\n", 0},
-    {"among partners the smallest residue first", "3 5\n1 1\n3 2\n2 3\n", "1 3\n", 0},
-    {"partners of equal residues by index", "3 1000\n1 1\n451 549\n2 998\n", "1 2\n", 0},
-    {"b = 0 record, partners by index", "3 5\n1 0\n5 9\n5 7\n", "1 2\n", 0},
-    {"n = 0", "0 5\n", "", 0},
-    {"negative K", "2 -4\n0 0\n1 1\n", "", 0},
-    {"least K", "2 -9223372036854775808\n448 448\n7 3\n", "", 0},
-    {"negative K reads nothing after the last record", "1 -1 0 0 junk", "", 0},
-    {"negative K still checks every record", "3 -1 0 0 1 1 2 -2", "", 2},
-    {"negative K with a record missing", "2 -1 0 0 1", "", 2},
-    {"largest exact sum", "1 9223372028264841218\n2147483647 2147483647\n", "1 1\n", 0},
-    {"exact test does not wrap at 2^32", "1 4294967321\n3 4\n", "", 0},
-    {"65536 squared is not 0", "1 0\n65536 0\n", "", 0},
-    {"zero record and K = 0", "2 0\n5 6\n0 0\n", "2 2\n", 0},
-    {"signs, tabs, CR LF, leading zeros", "\t+2\r\n0004\r\n+1 1\t2 +2\r\n", "1 2\n", 0},
-    {"minus zero component", "1 0 -0 0", "1 1\n", 0},
-    {"nothing after the last record is read", "1 25 3 4 junk", "1 1\n", 0},
-    {"empty input", "", "", 2},
-    {"n not a number", "x 1", "", 2},
-    {"negative n", "-1 5", "", 2},
-    {"n one past the largest", "1073741824 5", "", 2},
-    {"n beyond 32 bits", "2147483648 5", "", 2},
-    {"count the input does not back", "1073741823 5 1 2 3", "", 2},
-    {"K missing", "1", "", 2},
-    {"K one past the largest", "1 9223372036854775808 1 1", "", 2},
-    {"record missing", "2 5 1 2", "", 2},
-    {"second component missing", "1 5 1", "", 2},
-    {"component not a number", "1 5 1 x", "", 2},
-    {"component a sign alone", "1 5 - 1", "", 2},
-    {"component one past 2^31 - 1", "1 5 2147483648 0", "", 2},
-    {"negative component", "2 5 1 2 -1 2", "", 2},
-    {"least component", "1 5 0 -2147483648", "", 2},
+// One input, the answer of each solver: the bytes it prints, or kBad for bad input.
+constexpr const char* kBad = nullptr;
+
+struct BothCase {
+    const char* name;
+    std::string in;
+    const char* buckets;
+    const char* scan;
 };
 
-TEST(DotpairBuckets, Cases) {
-    for (const std::string& bin : kBucketBuilds) expect_cases(bin, kBucketCases, RunOptions{20, 0});
+const BothCase kCases[] = {
+    // The same pair from both.
+    {"record paired with itself", "1 25\n3 4\n", "1 1\n", "1 1\n"},
+    {"two records", "2 4\n1 1\n2 2\n", "1 2\n", "1 2\n"},
+    {"no pair", "2 7\n1 1\n2 2\n", "", ""},
+    {"b = 0 record searches whole first-residue buckets", "2 449\n449 0\n1 5\n", "1 2\n", "1 2\n"},
+    {"own bucket is the first looked into", "3 13\n2 3\n3 2\n0 1\n", "1 1\n", "1 1\n"},
+    {"partners of equal residues by index", "3 1000\n1 1\n451 549\n2 998\n", "1 2\n", "1 2\n"},
+    {"b = 0 record, partners by index", "3 5\n1 0\n5 9\n5 7\n", "1 2\n", "1 2\n"},
+    {"a record with itself before a later one", "2 2\n1 1\n1 1\n", "1 1\n", "1 1\n"},
+    {"the pairs before it give 2, 3, 4, 5 and 7", "3 10\n1 1\n2 1\n3 1\n", "3 3\n", "3 3\n"},
+    {"largest exact sum", "1 9223372028264841218\n2147483647 2147483647\n", "1 1\n", "1 1\n"},
+    {"n = 0", "0 5\n", "", ""},
+    {"negative K", "2 -4\n0 0\n1 1\n", "", ""},
+    {"least K", "2 -9223372036854775808\n448 448\n7 3\n", "", ""},
+    {"negative K reads nothing after the last record", "1 -1 0 0 junk", "", ""},
+    {"signs, tabs, CR LF, leading zeros", "\t+2\r\n0004\r\n+1 1\t2 +2\r\n", "1 2\n", "1 2\n"},
+    {"signs, tabs, CR LF, minus zero", "\t+2\r\n+4\r\n+1 +1\t2 -0\r\n", "2 2\n", "2 2\n"},
+    {"minus zero component", "1 0 -0 0", "1 1\n", "1 1\n"},
+    {"nothing after the last record is read", "1 25 3 4 junk", "1 1\n", "1 1\n"},
+    // Order: the buckets find a pair from the record with the smaller first residue and take its
+    // partners by residue; the scan takes the first pair i <= j in index order.
+    {"found from the side of the smaller residue", "2 5\n5 0\n1 7\n", "2 1\n", "1 2\n"},
+    {"partner with a smaller residue is not searched", "4 12\n6 0\n0 3\n2 4\n1 2\n", "2 3\n", "1 3\n"},
+    {"among partners the smallest residue first", "3 5\n1 1\n3 2\n2 3\n", "1 3\n", "1 2\n"},
+    {"zero record and K = 0", "2 0\n5 6\n0 0\n", "2 2\n", "1 2\n"},
+    // Width: exact in 64 bits against modulo 2^32 and the low 32 bits of K.
+    {"sum 2^32 + 25", "1 4294967321\n3 4\n", "", "1 1\n"},
+    {"65536 squared wraps to 0", "1 0\n65536 0\n", "", "1 1\n"},
+    {"negative K below -2^32", "1 -4294967271\n3 4\n", "", "1 1\n"},
+    // Range: components are signed 32-bit and not negative there, unsigned 32-bit here (a minus
+    // sign reads modulo 2^32); a negative n is bad input there and no record here.
+    {"minus sign reads modulo 2^32", "2 -1\n-1 0\n1 0\n", kBad, "1 2\n"},
+    {"negative component", "2 5 1 2 -1 2", kBad, "1 1\n"},
+    {"negative K still checks every record", "3 -1 0 0 1 1 2 -2", kBad, ""},
+    {"component one past 2^31 - 1", "1 5 2147483648 0", kBad, ""},
+    {"least component", "1 5 0 -2147483648", kBad, ""},
+    {"largest component", "1 1\n4294967295 0\n", kBad, "1 1\n"},
+    {"negative n reads no record", "-3 5 x", kBad, ""},
+    {"least n", "-2147483648 5", kBad, ""},
+    // Bad input for both.
+    {"empty input", "", kBad, kBad},
+    {"n not a number", "x 1", kBad, kBad},
+    {"n a sign alone", "+ 5", kBad, kBad},
+    {"n beyond 32 bits", "2147483648 5", kBad, kBad},
+    {"n one past the capacity of the scan", "200001 5", kBad, kBad},
+    {"n one past the largest of the buckets", "1073741824 5", kBad, kBad},
+    {"count the input does not back", "1073741823 5 1 2 3", kBad, kBad},
+    {"K missing", "1", kBad, kBad},
+    {"K missing after a negative n", "-1", kBad, kBad},
+    {"K one past the largest", "1 9223372036854775808 1 1", kBad, kBad},
+    {"K one past the least", "1 -9223372036854775809 1 1", kBad, kBad},
+    {"record missing", "2 5 1 2", kBad, kBad},
+    {"negative K with a record missing", "2 -1 0 0 1", kBad, kBad},
+    {"second component missing", "1 5 1", kBad, kBad},
+    {"component not a number", "1 5 1 x", kBad, kBad},
+    {"component a sign alone", "1 5 - 1", kBad, kBad},
+    {"component one past 2^32 - 1", "1 5 4294967296 0", kBad, kBad},
+    {"minus a value past 2^32 - 1", "1 5 0 -4294967296", kBad, kBad},
+};
+
+void expect_column(std::span<const std::string> builds, const BothCase& row, const char* expected) {
+    const Case c{row.name, row.in, expected == kBad ? "" : expected, expected == kBad ? 2 : 0};
+    for (const std::string& bin : builds) expect_case(bin, c, RunOptions{20, 0});
 }
 
-const Case kScanCases[] = {
-    {"record paired with itself", "1 25\n3 4\n", "1 1\n", 0},
-    {"two records", "2 4\n1 1\n2 2\n", "1 2\n", 0},
-    {"no pair", "2 7\n1 1\n2 2\n", "", 0},
-    {"first pair in scan order", "3 10\n1 1\n2 1\n3 1\n", "3 3\n", 0},
-    {"smaller number first", "2 5\n5 0\n1 7\n", "1 2\n", 0},
-    {"first record with a partner", "4 12\n6 0\n0 3\n2 4\n1 2\n", "1 3\n", 0},
-    {"self pair before later partners", "2 2\n1 1\n1 1\n", "1 1\n", 0},
-    {"K compared modulo 2^32", "1 4294967321\n3 4\n", "1 1\n", 0},
-    {"65536 squared wraps to 0", "1 0\n65536 0\n", "1 1\n", 0},
-    {"minus sign reads modulo 2^32", "2 -1\n-1 0\n1 0\n", "1 2\n", 0},
-    {"largest component", "1 1\n4294967295 0\n", "1 1\n", 0},
-    {"negative K below -2^32", "1 -4294967271\n3 4\n", "1 1\n", 0},
-    {"n = 0", "0 5\n", "", 0},
-    {"negative n reads no record", "-3 5 x", "", 0},
-    {"least n", "-2147483648 5", "", 0},
-    {"signs, tabs, CR LF", "\t+2\r\n+4\r\n+1 +1\t2 -0\r\n", "2 2\n", 0},
-    {"nothing after the last record is read", "1 25 3 4 junk", "1 1\n", 0},
-    {"empty input", "", "", 2},
-    {"n not a number", "+ 5", "", 2},
-    {"n beyond 32 bits", "2147483648 5", "", 2},
-    {"K missing", "3", "", 2},
-    {"K missing after a negative n", "-1", "", 2},
-    {"K one past the least", "1 -9223372036854775809 1 1", "", 2},
-    {"n one past the capacity", "200001 5", "", 2},
-    {"record missing", "2 5 1 2", "", 2},
-    {"component not a number", "1 5 x 1", "", 2},
-    {"component one past 2^32 - 1", "1 5 4294967296 0", "", 2},
-    {"minus a value past 2^32 - 1", "1 5 0 -4294967296", "", 2},
-};
-
-TEST(DotpairScan, Cases) {
-    for (const std::string& bin : kScanBuilds) expect_cases(bin, kScanCases, RunOptions{20, 0});
+TEST(Dotpair, Cases) {
+    for (const BothCase& row : kCases) {
+        expect_column(kBucketBuilds, row, row.buckets);
+        expect_column(kScanBuilds, row, row.scan);
+    }
 }
 
 // The message forms: the item read, then what was expected of it.
