@@ -1,11 +1,18 @@
-// stickmax_layered: reads N, M and M digits, and prints the longest digit string (at most K + 1
+// stickmax_layered: reads N, M and M digits; prints the longest digit string (at most K + 1
 // digits, leading zeros allowed) whose stick costs add up to exactly N, taking at each position
 // the first digit in reverse list order that keeps the rest spendable; then a line feed.
 // Method: layer t is the bit set of totals 0 .. 100006 that exactly t listed digits cost; K + 1
 // layers are built, K = (N - least nonzero cost) / least cost, and the digits are chosen by
-// testing the layers from K down to 0. N is limited to 100008: every tested total is at most N - 2.
-// Time O(K * 1563) word operations; memory (K + 1) * 12504 bytes, about 625 MB for N = 100008
-// with digit 1 listed.
+// testing the layers from K down to 0.
+// Time O(K * 1563) word operations; memory (K + 1) * 12504 bytes of address space (625 MB for
+// N = 100008 with digit 1 listed), of which only each layer's band of totals is touched (about
+// 410 MB with the costs 2 to 7).
+// Widths: N is at most 100008, since every tested total is at most N - 2 and a set holds totals
+// up to 100006; so K <= 50003, and every total and layer index fits an int (asserted below).
+// Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+//
+// Each layer is built from the one below by one pass over its band that ORs all the shifted
+// copies, in vectors where the processor has them.
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -134,13 +141,16 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
-constexpr int kNone = 1000001000;
+constexpr int kNoCost = 1000001000;           // the least cost of an empty list
 constexpr int kTop = 100006;                   // the highest total a set holds
 constexpr int kWords = kTop / 64 + 1;          // 1563 words, the 12504 bytes of one set
 constexpr std::uint64_t kLastMask = (std::uint64_t{1} << (kTop % 64 + 1)) - 1;
 constexpr int kLeastCost = 2, kMostCost = 7;   // digit 1 and digit 8
-// A shift by a cost moves bits across one word boundary at most.
+constexpr int kMaxLayers = (kTop + 2 - kLeastCost) / kLeastCost + 1;
+// A shift by a cost moves bits across one word boundary at most; the layer count stays below the
+// 343487 sets whose size a 32-bit count can express, and the totals of a band fit an int.
 static_assert(kLeastCost > 0 && kMostCost < 64);
+static_assert(kMaxLayers <= 343487 && static_cast<long long>(kMaxLayers) * kMostCost < 1LL << 31);
 
 // Word w of the union of the set (src) shifted up by every cost c with present[c] all ones:
 // bits shifted out of word w - 1 come in at the bottom. prev is word w - 1, 0 for word 0.
@@ -152,19 +162,19 @@ inline std::uint64_t shifted(std::uint64_t word, std::uint64_t prev, const std::
 }
 
 // Words lo .. hi of the next layer (dst, all clear) from the layer below (src): one pass over the
-// band for all costs at once. Blocks of a fixed count of words let the compiler use vectors; the
+// band for all costs at once. Groups of a fixed count of words let the compiler use vectors; the
 // clones pick AVX2 at run time where the processor has it, and every clone gives the same words.
 __attribute__((target_clones("avx2", "default")))
 void next_layer(const std::uint64_t* __restrict src, std::uint64_t* __restrict dst, int lo, int hi,
                 const std::uint64_t (&present)[kMostCost + 1]) {
-    constexpr int kBlock = 16;
+    constexpr int kGroup = 16;
     int w = lo;
     if (w == 0) {
         dst[0] = shifted(src[0], 0, present);
         w = 1;
     }
-    for (; w + kBlock - 1 <= hi; w += kBlock) {
-        for (int i = 0; i < kBlock; ++i) dst[w + i] = shifted(src[w + i], src[w + i - 1], present);
+    for (; w + kGroup - 1 <= hi; w += kGroup) {
+        for (int i = 0; i < kGroup; ++i) dst[w + i] = shifted(src[w + i], src[w + i - 1], present);
     }
     for (; w <= hi; ++w) dst[w] = shifted(src[w], src[w - 1], present);
 }
@@ -184,7 +194,7 @@ void solve() {
     // The digits in the order they are tried: the reversed list, each digit at its first place
     // there (a repeat further on is tried only after the same digit has failed the same test).
     int order[10], norder = 0;
-    int least = kNone, least_nonzero = kNone;
+    int least = kNoCost, least_nonzero = kNoCost;
     for (int i = 0; i < M; ++i) {
         int d;
         if (!(std::cin >> d) || d < 0 || d > 9) {
@@ -203,16 +213,15 @@ void solve() {
         return;
     }
 
-    // 0 <= N <= 100008 here, so N - least_nonzero cannot overflow, and K <= 50003 layers stay far
-    // below the 343487 whose block size a 32-bit count could express.
+    // 0 <= N <= 100008 here, so N - least_nonzero cannot overflow, and K + 1 <= kMaxLayers.
     const int K = N - least_nonzero > 0 ? (N - least_nonzero) / least : 0;
     const std::size_t bytes = static_cast<std::size_t>(K + 1) * kWords * sizeof(std::uint64_t);
     check_table(bytes, "the block of layers");
     // Fresh pages come zeroed, so the block starts clear; a page holds memory only once a layer's
     // band reaches it.
-    void* const block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) fail("out of memory: %zu bytes asked for", bytes);
-    std::uint64_t* const layers = static_cast<std::uint64_t*>(block);
+    void* const mapping = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", bytes);
+    std::uint64_t* const layers = static_cast<std::uint64_t*>(mapping);
     layers[0] = 1;
 
     // Layer step. A union of shifted copies does not depend on how often or in which order a cost
@@ -249,7 +258,7 @@ void solve() {
     }
     answer += '\n';
     std::cout << answer;  // reaches the stream at exit: no explicit flush
-    ::munmap(block, bytes);
+    ::munmap(mapping, bytes);
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
-// stickmax_table: reads N, M and M allowed digits, and prints the largest number whose digits are
-// all allowed and whose stick costs add up to exactly N (no leading zero; the number 0 only for
-// N = 6), then a line feed and a flush. When there is none it prints -1 and a line feed.
+// stickmax_table: reads N, M and M allowed digits; prints the largest number whose digits are all
+// allowed and whose stick costs add up to exactly N (no leading zero; 0 itself for N = 6), or -1
+// when there is none, then a line feed and a flush.
 // Method: a length table len[s], the greatest count of allowed digits costing exactly s (negative
 // when none), then a greedy choice from the most significant digit.
-// Time O(N) for the table plus O(answer length) for the choice; memory 4(N + 1) bytes.
+// Time O(N) for the table plus O(answer length) for the choice; memory 4(N + 1) bytes (400 MB for
+// N = 10^8).
+// Widths: entries are 32-bit; a digit count is at most N / 2 < 2^29, and an unreachable entry
+// starts at -1000001000 and rises by at most one per digit, so it stays negative (asserted below).
+// Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+//
+// The table step keeps the last seven entries in registers. The table lives in huge pages where
+// the system offers them, so that filling it costs few page faults. Once the remainder is the
+// cheapest cost times its digit count, the rest of the answer is one digit repeated, written in
+// blocks without reading the table again.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -141,17 +150,19 @@ constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
 static_assert(kUnreached + kMaxEntries / 2 < 0);
 
 // Entry s of the length table from the ring r, where r[t % 7] holds entry t for the seven entries
-// before s and s % 7 == K. The costs are taken from the greatest down: the term of the least cost is
-// the entry written most recently, and taking it last keeps the chain from entry to entry short.
-template <unsigned Mask, int K>
+// before s and s % 7 == Phase. The costs are taken from the greatest down: the term of the least
+// cost is the entry written most recently, and taking it last keeps the chain from entry to entry
+// short.
+template <unsigned Mask, int Phase>
 [[gnu::always_inline]] inline int next_entry(const int (&r)[7]) {
+    static_assert(Mask < 1u << 8, "costs are 2 .. 7: each term lies within the seven entries");
     if constexpr (Mask == 0) {
         return kUnreached;
     } else {
         constexpr int kMost = 31 - std::countl_zero(Mask);
-        int m = r[(K - kMost + 14) % 7];
+        int m = r[(Phase - kMost + 14) % 7];
         [&]<int... C>(std::integer_sequence<int, C...>) {
-            ((C < kMost && (Mask >> C & 1) != 0 ? (void)(m = std::max(m, r[(K - C + 14) % 7])) : (void)0), ...);
+            ((C < kMost && (Mask >> C & 1) != 0 ? (void)(m = std::max(m, r[(Phase - C + 14) % 7])) : (void)0), ...);
         }(std::integer_sequence<int, 6, 5, 4, 3, 2>{});
         // Every entry is kUnreached or more, so with a cost present m + 1 exceeds kUnreached.
         return m + 1;
@@ -167,8 +178,8 @@ void table_step(int* e, int N) {
     std::copy(e, e + 7, r);
     int s = 7;
     for (; s <= N - 6; s += 7) {
-        [&]<int... K>(std::integer_sequence<int, K...>) {
-            ((e[s + K] = r[K] = next_entry<Mask, K>(r)), ...);
+        [&]<int... Phase>(std::integer_sequence<int, Phase...>) {
+            ((e[s + Phase] = r[Phase] = next_entry<Mask, Phase>(r)), ...);
         }(std::make_integer_sequence<int, 7>{});
     }
     for (; s <= N; ++s) {
@@ -206,10 +217,10 @@ int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
     return reinterpret_cast<int*>(start);
 }
 
-char block[1 << 16];  // the answer's digits on their way out
+char out_buffer[1 << 16];  // the answer's digits on their way out
 
 void write_block(std::size_t used) {
-    std::cout.write(block, static_cast<std::streamsize>(used));
+    std::cout.write(out_buffer, static_cast<std::streamsize>(used));
     if (!std::cout) fail("cannot write the answer: %s", std::strerror(errno));
 }
 
@@ -297,11 +308,11 @@ void solve() {
             // every further scan takes it again. The rest is that digit, e[r] times.
             if (down_cost[from] == cheapest && static_cast<long long>(e[r]) * cheapest == r) {
                 for (std::size_t rest = static_cast<std::size_t>(e[r]); rest > 0;) {
-                    const std::size_t n = std::min(rest, sizeof block - used);
-                    std::memset(block + used, '0' + down[from], n);
+                    const std::size_t n = std::min(rest, sizeof out_buffer - used);
+                    std::memset(out_buffer + used, '0' + down[from], n);
                     used += n;
                     rest -= n;
-                    if (used == sizeof block) {
+                    if (used == sizeof out_buffer) {
                         write_block(used);
                         used = 0;
                     }
@@ -312,13 +323,13 @@ void solve() {
             for (int i = from; i < ndown; ++i) {
                 const int c = down_cost[i];
                 if (c <= r && e[r - c] == shorter) {
-                    block[used++] = static_cast<char>('0' + down[i]);
+                    out_buffer[used++] = static_cast<char>('0' + down[i]);
                     r -= c;
                     from = i;
                     break;
                 }
             }
-            if (used == sizeof block) {
+            if (used == sizeof out_buffer) {
                 write_block(used);
                 used = 0;
             }
