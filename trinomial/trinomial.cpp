@@ -146,8 +146,8 @@ void check_table(unsigned long long bytes, const char* what) {
 // ---- block table: end ----
 
 constexpr unsigned long long kModulus = 1000000007;
-// Table values, inverses and every factor of a product are below m, and the exponent bound of
-// the table is i < 2^32: both fit 32 bits, and a product of two fits 64 bits.
+// Table values and inverses are below m, and every factor of a product is below m or a number
+// i <= n < 2^32: all fit 32 bits, and a product of two fits 64 bits.
 static_assert(kModulus < (1ULL << 32));
 
 unsigned long long m;
