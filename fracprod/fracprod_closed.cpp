@@ -1,7 +1,11 @@
-// fracprod_closed: reads n (signed 64-bit) and prints the product of (1 - 1/k^2) over k = 2 .. n+1
-// in lowest terms from its closed form (n+2) / (2(n+1)): "p q", no line end. Time and memory O(1).
-// n+2, n+1 and the doubling wrap modulo 2^64 and are read as signed again; the wrap is done in
-// unsigned arithmetic, so large n give the two's-complement results and never undefined behaviour.
+// fracprod_closed: reads n (signed 64-bit) and prints the product of (1 - 1/k^2) over
+// k = 2 .. n+1 in lowest terms: p, a space and q, with no line end.
+// Method: the closed form (n+2) / (2(n+1)), reduced by its one common factor 2 when n is even.
+// Time O(1), memory O(1).
+// Widths: n+2, n+1 and 2(n+1) wrap modulo 2^64 and are read as signed again; the wrap is done in
+// unsigned arithmetic, so no n reaches undefined behaviour. The halving of an even n+2 is exact.
+// Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the other two solvers),
+// tests/malformed_test.cpp, tests/io_test.cpp.
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>

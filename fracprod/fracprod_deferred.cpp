@@ -1,6 +1,12 @@
-// fracprod_deferred: reads n (unsigned 64-bit) and multiplies all numerators k^2 - 1 and all
-// denominators k^2, k = 2 .. n+1, modulo 2^64 with no reduction, then reduces the pair once by
-// its gcd: "p q" in unsigned decimal, no line end. Time O(min(n, 34)), memory O(1).
+// fracprod_deferred: reads n (unsigned 64-bit) and prints the product of (1 - 1/k^2) over
+// k = 2 .. n+1 as p, a space and q in unsigned decimal, with no line end, reduced once at the end.
+// Method: all numerators k^2 - 1 and all denominators k^2 multiplied modulo 2^64, then divided by
+// their gcd unless one of them is 0.
+// Time O(min(n, 34)), memory O(1).
+// Widths: every value is unsigned 64-bit and wraps by definition.
+// Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products), tests/malformed_test.cpp,
+// tests/io_test.cpp.
+//
 // Both products are 0 from n = 34 on and 0 stays 0 under multiplication, so the loop stops as soon
 // as both are 0; this also ends the loop for n = 2^64 - 1, where k <= n never fails.
 #include <algorithm>

@@ -1,10 +1,16 @@
-// fracprod_stepwise: reads n (signed 64-bit) and multiplies the factors (k^2 - 1) / k^2,
-// k = 2 .. n+1, one at a time into p/q, reducing by gcd after every factor: "p q", no line end.
-// Time O(n) Euclid runs, memory O(1).
-// Products wrap modulo 2^64 (done in unsigned arithmetic and read as signed again); division
-// truncates and -2^63 / -1 gives -2^63, both spelled out so that no input reaches undefined
-// behaviour. Once Q wraps to 0 the pair is 1 0 for good (and P = Q = 0 is settled the same way),
-// so the loop ends there.
+// fracprod_stepwise: reads n (signed 64-bit) and prints the product of (1 - 1/k^2) over
+// k = 2 .. n+1 as p, a space and q, with no line end, reduced after every factor.
+// Method: p/q times (k^2 - 1)/k^2 for k = 2 .. n+1, divided by Euclid's gcd after each factor.
+// Time O(n) Euclid runs (n = 10^7: about 2.5 s), memory O(1).
+// Widths: k^2, P and Q wrap modulo 2^64 and are read as signed again (done in unsigned
+// arithmetic); division truncates and -2^63 / -1 gives -2^63, both spelled out (rem, quot) so
+// that no input reaches undefined behaviour. Nothing wraps up to n = 1664509; at 1664510 the
+// last denominator product does.
+// Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the closed form up to
+// the first wrap), tests/malformed_test.cpp, tests/io_test.cpp.
+//
+// Once Q wraps to 0 the pair is 1 0 for good (and P = Q = 0, where the division would have no
+// divisor, is settled the same way), so the loop ends there.
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>

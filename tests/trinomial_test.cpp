@@ -37,6 +37,8 @@ const Case kCases[] = {
     {"k = 2n + 1", "777 1555", "0\n", 0},
     {"reduced, n = k = 100", "100 100", "493725702\n", 0},
     {"reduced, n = k = 1000", "1000 1000", "573222681\n", 0},
+    // A residue in the lowest 0.1% of 0 .. m - 1: a sum left one m too high would show here.
+    {"reduced to a small residue", "1000 419", "1066475\n", 0},
     {"n = k = 10^6", "1000000 1000000", "70051510\n", 0},
     {"n = 10^6, k = 1.5 n + 1", "1000000 1500001", "696957702\n", 0},
     {"n = k = 10^7, the bench's large case", "10000000 10000000", "597546334\n", 0},

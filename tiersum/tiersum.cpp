@@ -1,9 +1,16 @@
-// tiersum: reads n and m (unsigned 64-bit) and prints
+// tiersum: reads n and m (unsigned 64-bit) and prints one unsigned 64-bit number and a line feed:
 //   S + 16(n+1) + 32T + T(10 - 2q)                                    when r = 0,
 //   S + 16(n+1) + 32T + T(8 - 2q) + 2(r+1)(n-r) + (n-r)(n-r-1)        otherwise,
-// with S = sum of 25i(n+1-i) over i = 1 .. n (one pass per i), T = n(n+1)/2 (product wrapped, then halved),
-// q = m div n, r = m mod n, all modulo 2^64, and a line feed. Time O(n), memory O(1).
-// The loop counter is 32 bits wide, so n is limited to 1 .. 2^32 - 2.
+// with S = the sum of 25i(n+1-i) over i = 1 .. n, T = n(n+1)/2, q = m div n, r = m mod n.
+// Method: a loop of n passes, one for each i, for S; then the formula.
+// Time O(n) (n = 4294967294: 4.3 * 10^9 passes), memory O(1).
+// Widths: everything is unsigned 64-bit and wraps modulo 2^64 on purpose (S does for large n);
+// the loop counter is 32 bits wide, so n is at most 2^32 - 2, n(n+1) < 2^64 and T is exact.
+// Tests: tests/tiersum_test.cpp (a closed form over 128-bit integers), tests/malformed_test.cpp,
+// tests/io_test.cpp.
+//
+// The passes are dealt round to lanes that run side by side, in vector and general registers
+// (loop_sum).
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -64,6 +71,7 @@ void finish_output() {
 // ---- block common: end ----
 
 constexpr unsigned long long kLargestN = 4294967294;  // 2^32 - 2: the 32-bit counter still passes it
+static_assert(kLargestN < (1ULL << 32), "n(n+1) < 2^64, so T needs no wrap");
 
 // The loop sum, one pass per i. The passes are dealt round to kLanes lanes, lane l taking
 // i = l + 1, l + 1 + kLanes, ...; each lane keeps its term 25i(n+1-i) incrementally: from i to

@@ -1,11 +1,19 @@
 // trinomial: reads n and k (unsigned 32-bit) and prints the coefficient of x^k in (1 + x + x^2)^n
-// modulo 1000000007 and a newline: the sum over j of C(n, j) C(n - j, k - 2j). The binomials are
-// taken modulo a factored modulus m from a table of i! for i = 0 .. n, each split into its value
-// part (the product of 1 .. i with every prime of m divided out, coprime to m) and the exponent of
-// each prime of m.
+// modulo 1000000007 and a newline.
+// Method: the sum over j of C(n, j) C(n - j, k - 2j), the binomials modulo a factored modulus m
+// from a table of i! for i = 0 .. n, each split into its value part (coprime to m) and the
+// exponent of each prime of m.
+// Time O(n + min(k/2, n)) after a fixed trial-division factorisation of m; memory 8 bytes a table
+// entry (n = 10^7: 80 MB).
+// Widths: values, inverses and factors are below m < 2^32 and stored in 32 bits, and every
+// product of two is formed in 64 bits; n + 1, 2j and the table index are 64-bit where they could
+// pass 2^32.
+// Tests: tests/trinomial_test.cpp (a direct expansion of the polynomial), tests/malformed_test.cpp,
+// tests/io_test.cpp.
+//
 // Only the terms that can be nonzero are summed, and the table is built only when there is one.
-// Time O(n + min(k/2, n)) after a fixed trial-division factorisation of m; memory
-// 4 (2 + number of primes) bytes per table entry, 12 for the prime 1000000007.
+// The table is built by interleaved prefix-product chains (build), products are reduced without
+// a division (mul), and the table sits on huge pages where the system offers them (allocate).
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -138,8 +146,8 @@ void check_table(unsigned long long bytes, const char* what) {
 // ---- block table: end ----
 
 constexpr unsigned long long kModulus = 1000000007;
-// Table values, inverses and every factor of a product are below m, and the exponent bound of
-// the table is i < 2^32: both fit 32 bits, and a product of two fits 64 bits.
+// Table values and inverses are below m, and every factor of a product is below m or a number
+// i <= n < 2^32: all fit 32 bits, and a product of two fits 64 bits.
 static_assert(kModulus < (1ULL << 32));
 
 unsigned long long m;
