@@ -172,6 +172,7 @@ bool read_integer(long long& out) {
 // ---- block reader: end ----
 
 constexpr int kP = 998244353;  // p
+static_assert(2LL * (kP - 1) <= INT32_MAX, "add's sum of two residues fits an int");
 
 // a := a + b brought back into 0 .. p - 1, for a and b in -(p - 1) .. p - 1.
 void add(int& a, int b) {
@@ -236,15 +237,16 @@ void fill_chain(std::vector<int>& table, std::size_t count, Index index, Factor 
 // it at a time, each with a table of counts.
 constexpr unsigned kDigitBits = 8;
 constexpr std::size_t kDigitCount = 4;
-constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+constexpr std::size_t kDigitValues = std::size_t{1} << kDigitBits;
 static_assert(kDigitBits * kDigitCount == 32, "the digits make up the key");
-using Counts = std::array<std::uint32_t, kBuckets>;  // at most 2p - 2 values, below 2^32
+using Counts = std::array<std::uint32_t, kDigitValues>;
+static_assert(2LL * kP - 2 <= UINT32_MAX, "the at most 2p - 2 values ordered can be counted in 32 bits");
 constexpr std::size_t kShortRun = 64;           // a run this short is sorted by comparisons
 constexpr std::size_t kCachedRun = 1 << 15;     // a run this long is split by its top digit first
 
 std::size_t digit(int value, std::size_t d) {
     const std::uint32_t key = static_cast<std::uint32_t>(value) ^ 0x7FFFFFFFu;
-    return (key >> (kDigitBits * d)) & (kBuckets - 1);
+    return (key >> (kDigitBits * d)) & (kDigitValues - 1);
 }
 
 // The counts of digit d over v[0 .. n), in four tables taken in turn, so that a run of equal
@@ -259,7 +261,7 @@ Counts count_digit(const int* v, std::size_t n, std::size_t d) {
         ++part[3][digit(v[i + 3], d)];
     }
     for (; i < n; ++i) ++part[0][digit(v[i], d)];
-    for (std::size_t b = 0; b < kBuckets; ++b) part[0][b] += part[1][b] + part[2][b] + part[3][b];
+    for (std::size_t b = 0; b < kDigitValues; ++b) part[0][b] += part[1][b] + part[2][b] + part[3][b];
     return part[0];
 }
 
@@ -330,7 +332,7 @@ int* sort_run(int* run, int* spare, std::size_t n, std::size_t digits) {
         for (std::uint32_t& c : start) sum += std::exchange(c, sum);
         const Counts from = start;
         for (std::size_t i = 0; i < n; ++i) spare[start[digit(run[i], d)]++] = run[i];
-        for (std::size_t b = 0; b < kBuckets; ++b) {
+        for (std::size_t b = 0; b < kDigitValues; ++b) {
             const std::size_t length = start[b] - from[b];
             const int* const sorted = sort_run(spare + from[b], run + from[b], length, d);
             if (sorted != run + from[b]) std::copy(sorted, sorted + length, run + from[b]);

@@ -12,12 +12,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "case_table.h"
@@ -279,12 +281,18 @@ Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = f
     std::rewind(file);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
+    // A mutation run points the suite at another build through SOLVERS_BIN_DIR, as for run_program.
+    std::string path = kRankweight;
+    if (const char* dir = std::getenv("SOLVERS_BIN_DIR"); dir != nullptr && *dir != '\0') {
+        const std::string other = std::string(dir) + "/rankweight";
+        if (access(other.c_str(), X_OK) == 0) path = other;
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(from_file ? fileno(file) : fds[0], 0);
         dup2(fileno(out), 1);
         dup2(fileno(err), 2);
-        execl(kRankweight.c_str(), kRankweight.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[0]);
