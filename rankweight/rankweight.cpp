@@ -1,16 +1,27 @@
 // rankweight: reads N and N signed 32-bit values and prints, modulo the prime p = 998244353, the sum
 // over the values in descending order of the value of rank r times C(N - 1 - r, h - 1) (h!)^2, with
-// h = floor((N + 1) / 2), and an end of line. Factorials and inverse factorials come from one table
-// pass and one Fermat inverse.
-// Only the floor(N / 2) + 1 largest values have a weight, so only they are put in order: a
-// selection over all N, then a sort of that part. Time O(N + K log K) with K = floor(N / 2) + 1;
-// memory about 2.5 N ints (values, factorials, inverse factorials up to about N / 2).
+// h = floor((N + 1) / 2), and an end of line.
+// Method: the floor(N / 2) + 1 largest values (the others weigh 0) put in descending order, and
+// factorials and inverse factorials tabulated once, from one Fermat inverse.
+// Time O(N), memory about 2 N ints (N = 10^7: about 80 MiB; values, then factorials in their place,
+// the ordered part and the inverse factorials).
+// Widths: residues are ints in 0 .. p - 1 (a term of a negative value in -(p - 1) .. 0), products
+// of two are formed in 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31.
+// Tests: tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover
+// and treebalance); bench/rankweight_lucas.py for N around p.
+//
+// The ordering is a radix select and sort on the bytes of a key that ascends where the values
+// descend: the top bytes pick out the largest values in runs that need no sorting against each
+// other; a run is sorted by counting passes a byte, a long one split by its top byte first so that
+// each part is sorted in the cache, and runs already in order (or in reverse) are only checked.
+// The table chains run as eight independent chains with a fix-up, which yields the same residues.
 //
 // From N = p - 1 on, (N + 1)! is a multiple of p, so the tables stop below p. By Lucas' theorem
 // C(j, h - 1) = C(j - p, h - 1) mod p for p <= j < 2p, and j - p < h - 1 whenever N <= 2p - 2, so
 // every rank with j >= p weighs 0; the others are read from the tables below p. From N = 2p - 1 on,
 // h >= p, p divides h!, and the sum is 0: the values are only checked then.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdarg>
@@ -23,6 +34,7 @@
 #include <iostream>
 #include <new>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,6 +170,7 @@ bool read_integer(long long& out) {
 // ---- block reader: end ----
 
 constexpr int kP = 998244353;  // p
+static_assert(2LL * (kP - 1) <= INT32_MAX, "add's sum of two residues fits an int");
 
 // a := a + b brought back into 0 .. p - 1, for a and b in -(p - 1) .. p - 1.
 void add(int& a, int b) {
@@ -188,33 +201,197 @@ int pw(int a, int e) {
 
 int inv(int a) { return pw(a, kP - 2); }
 
+// mul for two residues in 0 .. p - 1, in unsigned arithmetic, which takes fewer steps.
+std::uint32_t mul_residues(std::uint32_t a, std::uint64_t b) { return static_cast<std::uint32_t>(a * b % kP); }
+
+// The chain entry(q) := entry(q - 1) * factor(q) for q = 1 .. count, entry(q) standing in
+// table[index(q)] and factors in 1 .. p - 1. It runs as kChains chains over consecutive blocks of
+// q side by side, and each block is then scaled by the product of all before it: the same
+// residues, at the pace of independent multiplications rather than of one waiting on the other.
+constexpr std::size_t kChains = 8;
+template <typename Index, typename Factor>
+void fill_chain(std::vector<int>& table, std::size_t count, Index index, Factor factor) {
+    const std::size_t block = (count + kChains - 1) / kChains;
+    std::array<std::uint32_t, kChains> product;
+    product.fill(1);
+    product[0] = static_cast<std::uint32_t>(table[index(0)]);
+    for (std::size_t k = 1; k <= block; ++k) {
+        for (std::size_t c = 0; c < kChains; ++c) {
+            const std::size_t q = c * block + k;
+            if (q > count) break;
+            product[c] = mul_residues(product[c], factor(q));
+            table[index(q)] = static_cast<int>(product[c]);
+        }
+    }
+    for (std::size_t c = 1; c < kChains && c * block < count; ++c) {
+        const std::uint64_t scale = static_cast<std::uint32_t>(table[index(c * block)]);
+        for (std::size_t q = c * block + 1; q <= std::min(count, (c + 1) * block); ++q) {
+            table[index(q)] = static_cast<int>(mul_residues(static_cast<std::uint32_t>(table[index(q)]), scale));
+        }
+    }
+}
+
+// The ordering works on a key that is unsigned and ascends where the values descend, one byte of
+// it at a time, each with a table of counts.
+constexpr unsigned kDigitBits = 8;
+constexpr std::size_t kDigitCount = 4;
+constexpr std::size_t kDigitValues = std::size_t{1} << kDigitBits;
+static_assert(kDigitBits * kDigitCount == 32, "the digits make up the key");
+using Counts = std::array<std::uint32_t, kDigitValues>;
+static_assert(2LL * kP - 2 <= UINT32_MAX, "the at most 2p - 2 values ordered can be counted in 32 bits");
+constexpr std::size_t kShortRun = 64;           // a run this short is sorted by comparisons
+constexpr std::size_t kCachedRun = 1 << 15;     // a run this long is split by its top digit first
+
+std::size_t digit(int value, std::size_t d) {
+    const std::uint32_t key = static_cast<std::uint32_t>(value) ^ 0x7FFFFFFFu;
+    return (key >> (kDigitBits * d)) & (kDigitValues - 1);
+}
+
+// The counts of digit d over v[0 .. n), in four tables taken in turn, so that a run of equal
+// digits does not make each count wait for the one before.
+Counts count_digit(const int* v, std::size_t n, std::size_t d) {
+    std::array<Counts, 4> part{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++part[0][digit(v[i], d)];
+        ++part[1][digit(v[i + 1], d)];
+        ++part[2][digit(v[i + 2], d)];
+        ++part[3][digit(v[i + 3], d)];
+    }
+    for (; i < n; ++i) ++part[0][digit(v[i], d)];
+    for (std::size_t b = 0; b < kDigitValues; ++b) part[0][b] += part[1][b] + part[2][b] + part[3][b];
+    return part[0];
+}
+
+// A part of top whose values all precede those of the next part, unsorted; its values share
+// their digits from `digits` up.
+struct Run {
+    std::size_t at, length, digits;
+};
+
+// Moves the top.size() largest of values into top, one digit at a time from the highest: the
+// candidates whose digit is below the boundary digit are all taken, those above it none, and the
+// search goes on among those on it, gathered at the front of values. Every candidate is written
+// to both places and only the right place advances, so no branch depends on the data. Returns
+// the runs of top, one for each digit that took some and one for the candidates left.
+std::vector<Run> select_largest(std::vector<int>& values, std::vector<int>& top) {
+    int* const v = values.data();
+    int* const t = top.data();
+    std::vector<Run> runs;
+    std::size_t taken = 0, candidates = values.size(), need = top.size();
+    std::size_t d = kDigitCount;  // the candidates share their digits from d up
+    while (d > 0 && need < candidates) {
+        --d;
+        const Counts count = count_digit(v, candidates, d);
+        std::size_t boundary = 0, below = 0;
+        while (below + count[boundary] < need) below += count[boundary++];
+        if (count[boundary] == candidates) continue;  // all on the boundary: nothing moves
+        // The writes to t stay below taken + below < taken + need <= top.size().
+        std::size_t at = taken, kept = 0;
+        for (std::size_t i = 0; i < candidates; ++i) {
+            const int x = v[i];
+            const std::size_t b = digit(x, d);
+            t[at] = x;
+            at += b < boundary;
+            v[kept] = x;
+            kept += b == boundary;
+        }
+        if (below > 0) runs.push_back({taken, below, d + 1});
+        taken += below;
+        need -= below;
+        candidates = kept;
+    }
+    std::copy(v, v + need, t + taken);
+    runs.push_back({taken, need, d});
+    return runs;
+}
+
+// Sorts run[0 .. n) into descending order, its values sharing their digits from `digits` up,
+// with spare[0 .. n) to work in, and returns where the sorted values are: run, or spare. A run
+// already in order, or in the reverse order, is left as it is or reversed. A long run is first
+// split by its highest digit into spare, and each part sorted there while it is in the cache; a
+// shorter one takes one stable counting pass a digit, from the lowest, to the other place and
+// back. A digit that all values share moves nothing.
+int* sort_run(int* run, int* spare, std::size_t n, std::size_t digits) {
+    if (std::is_sorted(run, run + n, std::greater<int>())) return run;
+    if (std::is_sorted(run, run + n)) {
+        std::reverse(run, run + n);
+        return run;
+    }
+    if (n <= kShortRun) {
+        std::sort(run, run + n, std::greater<int>());
+        return run;
+    }
+    if (n > kCachedRun) {
+        const std::size_t d = digits - 1;
+        Counts start = count_digit(run, n, d);
+        if (start[digit(run[0], d)] == n) return sort_run(run, spare, n, d);
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : start) sum += std::exchange(c, sum);
+        const Counts from = start;
+        for (std::size_t i = 0; i < n; ++i) spare[start[digit(run[i], d)]++] = run[i];
+        for (std::size_t b = 0; b < kDigitValues; ++b) {
+            const std::size_t length = start[b] - from[b];
+            const int* const sorted = sort_run(spare + from[b], run + from[b], length, d);
+            if (sorted != run + from[b]) std::copy(sorted, sorted + length, run + from[b]);
+        }
+        return run;
+    }
+    std::array<Counts, kDigitCount> count{};
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t d = 0; d < kDigitCount; ++d) ++count[d][digit(run[i], d)];
+    }
+    int* from = run;
+    int* to = spare;
+    for (std::size_t d = 0; d < digits; ++d) {
+        Counts& start = count[d];
+        if (start[digit(from[0], d)] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : start) sum += std::exchange(c, sum);
+        for (std::size_t i = 0; i < n; ++i) to[start[digit(from[i], d)]++] = from[i];
+        std::swap(from, to);
+    }
+    return from;
+}
+
 // The sum for the N >= 1 values read, N <= 2p - 2.
 int solve(std::vector<int>& values) {
     const std::size_t N = values.size();
     const std::size_t h = (N + 1) / 2;
     const std::size_t ranked = N / 2 + 1;  // ranks 0 .. N - h have j = N - 1 - r >= h - 1
-    int* const v = values.data();
-    std::nth_element(v, v + ranked - 1, v + N, std::greater<int>());
-    std::sort(v, v + ranked, std::greater<int>());
+    std::vector<int> sorted(ranked);
+    for (const Run& run : select_largest(values, sorted)) {
+        int* const at = sorted.data() + run.at;
+        const int* const done = sort_run(at, values.data() + run.at, run.length, run.digits);
+        if (done != at) std::copy(done, done + run.length, at);
+    }
+    const int* const v = sorted.data();
 
     const std::size_t top = std::min<std::size_t>(N - 1, kP - 1);  // the largest j that can weigh
     const std::size_t last = std::max(top - h + 1, h - 1);        // the largest inverse read
-    std::vector<int> factorials(std::max(top, h) + 1);
+    // The factorials take the place of the values, whose memory is in use already.
+    std::vector<int> factorials = std::move(values);
+    factorials.resize(std::max(top, h) + 1);
     std::vector<int> inverse_factorials(last + 1);
+    // factorials[i] := factorials[i - 1] * i upward from 0! = 1, and inverse_factorials[i - 1] :=
+    // inverse_factorials[i] * i downward from the one inverse.
+    auto residue = [](int r) { return static_cast<std::uint32_t>(r); };
     factorials[0] = 1;
-    for (std::size_t i = 1; i < factorials.size(); ++i) {
-        factorials[i] = mul(factorials[i - 1], static_cast<int>(i));
-    }
+    fill_chain(factorials, factorials.size() - 1, [](std::size_t q) { return q; }, [](std::size_t q) { return q; });
     inverse_factorials[last] = inv(factorials[last]);
-    for (std::size_t i = last; i >= 1; --i) {
-        inverse_factorials[i - 1] = mul(inverse_factorials[i], static_cast<int>(i));
-    }
-    const int square = mul(factorials[h], factorials[h]);
+    fill_chain(inverse_factorials, last, [last](std::size_t q) { return last - q; },
+               [last](std::size_t q) { return last - q + 1; });
+    // Each term is mul(C(j, h - 1) (h!)^2 mod p, the value). The residue before the value is the
+    // same in 0 .. p - 1 however its four factors are grouped, so the two that every rank shares
+    // are multiplied once.
+    const std::uint32_t square = mul_residues(residue(factorials[h]), residue(factorials[h]));
+    const std::uint32_t shared = mul_residues(residue(inverse_factorials[h - 1]), square);
     int sum = 0;
     for (std::size_t r = N - 1 - top; r <= N - h; ++r) {
         const std::size_t j = N - 1 - r;
-        const int binom = mul(mul(inverse_factorials[j - h + 1], inverse_factorials[h - 1]), factorials[j]);
-        add(sum, mul(mul(binom, square), v[r]));
+        const std::uint32_t weight =
+            mul_residues(mul_residues(residue(inverse_factorials[j - h + 1]), residue(factorials[j])), shared);
+        add(sum, mul(static_cast<int>(weight), v[r]));
     }
     return sum;
 }

@@ -12,12 +12,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "case_table.h"
@@ -154,6 +156,78 @@ TEST(Rankweight, MatchesBruteForceSums) {
     }
 }
 
+// The weighted sum of large instances: a full std::sort, then tables built one product after the
+// other with plain 64-bit remainders, and every rank's term.
+std::string sorted_model(std::vector<long long> values) {
+    const std::size_t n = values.size();
+    std::sort(values.begin(), values.end(), std::greater<long long>());
+    const std::size_t h = (n + 1) / 2;
+    auto power = [](long long a, long long e) {
+        long long r = 1;
+        for (; e > 0; e /= 2, a = a * a % kP) {
+            if (e % 2 == 1) r = r * a % kP;
+        }
+        return r;
+    };
+    std::vector<long long> fact(n + 1, 1), inverse(n + 1, 1);
+    for (std::size_t i = 1; i <= n; ++i) fact[i] = fact[i - 1] * static_cast<long long>(i) % kP;
+    inverse[n] = power(fact[n], kP - 2);
+    for (std::size_t i = n; i >= 1; --i) inverse[i - 1] = inverse[i] * static_cast<long long>(i) % kP;
+    const long long square = fact[h] * fact[h] % kP;
+    long long total = 0;
+    for (std::size_t r = 0; r + h <= n; ++r) {
+        const std::size_t j = n - 1 - r;
+        const long long weight = fact[j] * inverse[h - 1] % kP * inverse[j - h + 1] % kP * square % kP;
+        total = ((total + weight * (values[r] % kP)) % kP + kP) % kP;
+    }
+    return std::to_string(total) + "\n";
+}
+
+// The ordering goes by the bytes of a key: values in windows that straddle a byte of the key (at
+// 0 and -1, at powers of 256 either side, at the ends of the range), runs of equal values where
+// the weighted part ends, values already in order or in reverse, and sizes on both sides of where
+// a part is sorted by comparisons (64) or split by its top byte first (32768).
+TEST(Rankweight, OrdersAsASortAcrossKeyBytes) {
+    std::mt19937_64 rng(256);
+    const long long centres[] = {0, 256, -256, 65536, -65536, 16777216, -16777216, 1LL << 30, -(1LL << 30),
+                                 INT32_MAX, INT32_MIN};
+    const long long spans[] = {3, 300, 70000, 20000000};
+    const std::size_t sizes[] = {1, 2, 3, 64, 65, 66, 129, 1000, 65535, 65536, 65537, 65538, 70001, 150000};
+    for (int iter = 0; iter < 60; ++iter) {
+        const std::size_t n = sizes[static_cast<std::size_t>(iter) % std::size(sizes)];
+        const long long centre = centres[rng() % std::size(centres)];
+        const long long span = spans[rng() % std::size(spans)];
+        const int kind = iter % 5;
+        std::vector<long long> values(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            long long x = centre + static_cast<long long>(rng() % static_cast<unsigned long long>(2 * span + 1)) - span;
+            if (kind == 1) x = centre + static_cast<long long>(i % 3) - 1;  // three values, long runs of each
+            if (kind == 2) x = centre - span + static_cast<long long>(i * static_cast<std::size_t>(2 * span + 1) / n);
+            if (kind == 3) x = static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
+            values[i] = std::clamp<long long>(x, INT32_MIN, INT32_MAX);
+        }
+        if (kind == 2 && rng() % 2 == 0) std::reverse(values.begin(), values.end());
+        if (kind == 4 && n > 1) {  // in order but for one pair
+            std::sort(values.begin(), values.end());
+            std::swap(values[rng() % n], values[rng() % n]);
+        }
+        SCOPED_TRACE("N = " + std::to_string(n) + ", kind " + std::to_string(kind) + ", centre " + std::to_string(centre) +
+                     ", span " + std::to_string(span));
+        expect_answer(run_program(kRankweight, instance(values)), sorted_model(values), 0);
+    }
+    // A weighted part longer than 32768 whose values share their top three key bytes but for one
+    // value, smaller than all the others and with the smallest low byte.
+    for (const std::size_t n : {100001u, 100002u}) {
+        std::vector<long long> values;
+        for (std::size_t i = 0; i < n; ++i) {
+            const long long noise = static_cast<long long>(rng() % 7) - 7;
+            values.push_back(i < 2 * n / 5 ? (1LL << 28) + noise : i == 2 * n / 5 ? 0x08FFFFFF : -(1LL << 28) + noise);
+        }
+        std::shuffle(values.begin(), values.end(), rng);
+        expect_answer(run_program(kRankweight, instance(values)), sorted_model(values), 0);
+    }
+}
+
 // What std::istream extraction makes of an input: the values, or nothing for bad input; `ended`
 // tells whether it had to meet the end of the input to get there.
 std::optional<std::vector<long long>> extract(const std::string& in, bool* ended = nullptr) {
@@ -207,12 +281,18 @@ Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = f
     std::rewind(file);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
+    // A mutation run points the suite at another build through SOLVERS_BIN_DIR, as for run_program.
+    std::string path = kRankweight;
+    if (const char* dir = std::getenv("SOLVERS_BIN_DIR"); dir != nullptr && *dir != '\0') {
+        const std::string other = std::string(dir) + "/rankweight";
+        if (access(other.c_str(), X_OK) == 0) path = other;
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(from_file ? fileno(file) : fds[0], 0);
         dup2(fileno(out), 1);
         dup2(fileno(err), 2);
-        execl(kRankweight.c_str(), kRankweight.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[0]);
