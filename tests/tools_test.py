@@ -274,8 +274,9 @@ class Testset(unittest.TestCase):
             self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
 
     @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
-    def test_dotpair_matrix_follows_a_model_of_the_scan(self):
+    def test_dotpair_set_is_rebuilt_and_follows_a_model_of_the_scan(self):
         out, files = self.make("dotpair", "testset-d", "--max-size", "300")
+        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300")[1])
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))

@@ -75,9 +75,9 @@ def main(prog, entry):
     except Interrupted as e:
         print(f"\n{prog}: interrupted" if sys.stderr.isatty() else f"{prog}: interrupted", file=sys.stderr)
         status = 128 + e.signum
-    except BrokenPipeError:  # the reader of our output went away
-        sys.stderr.close()
-        status = 1
+    except BrokenPipeError:  # the reader of our output went away, as under `| head`: end as SIGPIPE would
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        status = 128 + signal.SIGPIPE
     finally:
         signal.signal(signal.SIGINT, signal.SIG_IGN)
         signal.signal(signal.SIGTERM, signal.SIG_IGN)
