@@ -9,6 +9,15 @@
 
 #include "run_program.h"
 
+// A build with AddressSanitizer (g++ says so by a macro, clang by a feature test).
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+
 // Wide integers for exact models of 64-bit wrap-around.
 __extension__ using i128 = __int128;
 __extension__ using u128 = unsigned __int128;

@@ -39,14 +39,6 @@ const std::vector<Program> kPrograms = {
     {"tiersum", TIERSUM_BIN, "3 7\n", "540\n"},
 };
 
-// The sanitizers reserve terabytes of address space, so address-space limits say nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZED_BUILD
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZED_BUILD
-#endif
-#endif
 
 // Exactly one line "<program>: <text>" on stderr, nothing on stdout, status 2.
 void expect_failure(const Program& p, const Outcome& r, const std::string& text) {
@@ -125,7 +117,7 @@ std::size_t image_bytes(const std::string& path) {
 // From just above what the image needs to where the program first answers, every limit ends in
 // the answer or in the one out-of-memory line: never a signal, an abort or a partial answer.
 TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
-#ifdef SANITIZED_BUILD
+#ifdef SANITIZED_BUILD  // it reserves terabytes of address space
     GTEST_SKIP() << "address-space limits do not apply under the sanitizers";
 #endif
     const Program& p = GetParam();
@@ -166,7 +158,7 @@ void PrintTo(const BigTable& t, std::ostream* os) { *os << t.name; }
 class BigTables : public testing::TestWithParam<BigTable> {};
 
 TEST_P(BigTables, RefusedUnderAnAddressSpaceLimit) {
-#ifdef SANITIZED_BUILD
+#ifdef SANITIZED_BUILD  // it reserves terabytes of address space
     GTEST_SKIP() << "address-space limits do not apply under the sanitizers";
 #endif
     const BigTable& t = GetParam();

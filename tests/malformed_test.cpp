@@ -42,14 +42,7 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-// The sanitizers slow start-up and every access (g++ says so by a macro, clang by a feature test).
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZED_BUILD
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZED_BUILD
-#endif
-#endif
+// The sanitizers slow start-up and every access.
 #ifdef SANITIZED_BUILD
 constexpr double kSeconds = 3;
 #else

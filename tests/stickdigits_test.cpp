@@ -376,9 +376,13 @@ TEST(StickmaxLayered, AgainstReachModel) {
         std::vector<int> list = random_list(rng, 12);
         const std::string in = instance(n, list);
         SCOPED_TRACE("stdin: " + in);
-        const Outcome l = run_program(kLayered, in);
-        EXPECT_EQ(l.status, 0) << describe(l);
-        EXPECT_TRUE(l.out == reach_layered(n, list)) << "answer starts " << l.out.substr(0, 40) << ", " << l.out.size() << " bytes";
+        const std::string expected = reach_layered(n, list);
+        // The vector pass this processor runs, and the portable one.
+        for (const std::string& build : {kLayered, std::string(STICKMAX_LAYERED_PORTABLE_BIN)}) {
+            const Outcome l = run_program(build, in);
+            EXPECT_EQ(l.status, 0) << describe(l);
+            EXPECT_TRUE(l.out == expected) << build << ": answer starts " << l.out.substr(0, 40) << ", " << l.out.size() << " bytes";
+        }
     }
 }
 

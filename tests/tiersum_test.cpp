@@ -55,7 +55,10 @@ TEST(Tiersum, MatchesClosedForm) {
         const std::uint64_t m = i % 3 == 0 ? rng() % (30 * n) : (i % 3 == 1 ? rng() : rng() >> 40);
         const std::string in = std::to_string(n) + " " + std::to_string(m);
         SCOPED_TRACE(in);
-        expect_answer(run_program(kTiersum, in), std::to_string(model(n, m)) + "\n", 0);
+        // The vector lanes this processor runs, and the portable path.
+        for (const std::string& build : {kTiersum, std::string(TIERSUM_PORTABLE_BIN)}) {
+            expect_answer(run_program(build, in), std::to_string(model(n, m)) + "\n", 0);
+        }
     }
 }
 
@@ -73,7 +76,10 @@ TEST(Tiersum, EveryRemainderOfTheLanes) {
         const std::uint64_t m = rng() % 3 == 0 ? rng() : rng() % (3 * n);
         const std::string in = std::to_string(n) + " " + std::to_string(m);
         SCOPED_TRACE(in);
-        expect_answer(run_program(kTiersum, in), std::to_string(model(n, m)) + "\n", 0);
+        // The vector lanes this processor runs, and the portable path.
+        for (const std::string& build : {kTiersum, std::string(TIERSUM_PORTABLE_BIN)}) {
+            expect_answer(run_program(build, in), std::to_string(model(n, m)) + "\n", 0);
+        }
     }
 }
 
