@@ -365,7 +365,7 @@ TEST(Rankweight, ReadsTokensCutAnywhere) {
             std::vector<std::string> bytes;
             for (const char c : in) bytes.emplace_back(1, c);
             expect_outcome(in, run_in_pieces(bytes));
-            for (std::size_t cut = 1; cut < in.size() && in[0] == '3'; ++cut) {
+            for (std::size_t cut = 1; cut < in.size() && in[0] == '3' && !HasFailure(); ++cut) {
                 expect_outcome(in, run_in_pieces({in.substr(0, cut), in.substr(cut)}));
             }
             if (HasFailure()) return;
