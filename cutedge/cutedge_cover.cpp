@@ -1,11 +1,12 @@
 // cutedge_cover: reads an undirected multigraph (n, m, then m edges a b with 1-based ends; self-loops
 // and parallel edges allowed) and prints the fewest edges to add so that no bridge remains, then an
 // end of line. A graph that is not connected gets nothing and exit status 1.
-// A depth-first search from vertex 1 marks the bridges by entry times and low links, a second
-// search labels the two-edge-connected components, and each bridge adds one to the degree of the
-// two components it joins; the answer is half the number of degree-1 components, rounded up.
-// Time and memory O(n + m). Both searches run on an explicit stack, visiting in exactly the order
-// of their recursive form, so a path of millions of vertices fits the default stack.
+// A depth-first search from vertex 1 finds the bridges by entry times and low links and, as it
+// returns, the two-edge-connected components (the pieces of its tree between bridges) with their
+// degrees, each bridge adding one to the two components it joins; the answer is half the number
+// of degree-1 components, rounded up. Time and memory O(n + m). The search runs on an explicit
+// stack, visiting in exactly the order of its recursive form, so a path of millions of vertices
+// fits the default stack.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -160,28 +161,29 @@ constexpr unsigned kNone = 0xFFFFFFFFu;
 
 // Adjacency in one flat array, vertex after vertex: the list of v is gr[off[v] .. off[v+1]), each
 // entry (neighbour w, edge index, off[w]) in input order; a self-loop stands twice, as two
-// consecutive entries. With where w's own list starts at hand, the searches can fetch the lists of
+// consecutive entries. With where w's own list starts at hand, the search can fetch the lists of
 // all neighbours ahead at once.
 std::vector<std::tuple<unsigned, unsigned, std::uint32_t>> gr;
 std::vector<std::uint32_t> off;
 std::vector<int> enter;  // entry time in the bridge search; -1 until the vertex is entered
 std::vector<int> up;     // low link
 int t = 0;               // search clock
-std::vector<bool> bridge;
-std::vector<int> comp;   // component id; -1 until labelled
-// The explicit search stack, one frame a call: (vertex, entering edge in dfs1, position of the
-// next entry of the vertex's list to look at, end of the list).
-std::vector<std::tuple<unsigned, unsigned, std::uint32_t, std::uint32_t>> st;
+long long leaves = 0;    // components of degree 1 that the search has closed
+// The explicit search stack, one frame a call: (vertex, entering edge, position of the next entry
+// of the vertex's list to look at, the bridges found so far that leave the vertex's component
+// downward from the part of its subtree searched so far). The list's end is read from off, which
+// keeps a frame at 16 bytes.
+std::vector<std::tuple<unsigned, unsigned, std::uint32_t, unsigned>> st;
 
-// The searches jump from vertex to vertex in no order the memory can foresee, so entering a
+// The search jumps from vertex to vertex in no order the memory can foresee, so entering a
 // vertex fetches its first neighbours' search state, list ends and lists ahead, all at once, where
 // the search would otherwise wait on each in turn. A long list gets only its first entries fetched.
 // Inlined by force: as a call of its own, the compiler counts it as having no effect and drops it.
-[[gnu::always_inline]] inline void fetch_ahead(const std::vector<int>& state, std::uint32_t start, std::uint32_t end) {
+[[gnu::always_inline]] inline void fetch_ahead(std::uint32_t start, std::uint32_t end) {
     const std::uint32_t stop = end - start < 16 ? end : start + 16;
     for (std::uint32_t j = start; j < stop; ++j) {
         const auto [w, i, from] = gr[j];
-        __builtin_prefetch(&state[w]);
+        __builtin_prefetch(&enter[w]);
         __builtin_prefetch(&off[w + 1]);
         __builtin_prefetch(&gr[from]);
     }
@@ -190,18 +192,27 @@ std::vector<std::tuple<unsigned, unsigned, std::uint32_t, std::uint32_t>> st;
 // Enters v, whose list starts at `start`, by edge p: one call of the recursive search begins.
 void push1(unsigned v, unsigned p, std::uint32_t start) {
     enter[v] = up[v] = t++;
-    fetch_ahead(enter, start, off[v + 1]);
-    st.emplace_back(v, p, start, off[v + 1]);
+    fetch_ahead(start, off[v + 1]);
+    st.emplace_back(v, p, start, 0);
 }
 
 // Bridge search entered at v by edge p (kNone at the root). The list of a vertex is walked in
 // order; the entering edge is skipped by its index, so a parallel edge back to the parent is a
 // back edge.
+//
+// The search also settles the two-edge-connected components and their degrees, so that no second
+// search is needed. Every bridge is an edge of the search tree (an edge to an entered vertex
+// closes a cycle), so the components are the pieces of the search tree between bridges: a vertex
+// opens a new component exactly when its entering edge is a bridge, and otherwise belongs to the
+// component of the vertex it was entered from. When the search leaves a vertex that opened a
+// component, that whole component has been searched; its degree is the bridge that entered it
+// plus the bridges counted in its frame, those that leave the component further down. The root's
+// component has no entering bridge and is closed when the search ends.
 void dfs1(unsigned v, unsigned p) {
     push1(v, p, off[v]);
     while (!st.empty()) {
-        auto& [u, e, next, end] = st.back();
-        if (next < end) {
+        auto& [u, e, next, below] = st.back();
+        if (next < off[u + 1]) {
             const std::uint32_t j = next++;
             const auto [to, i, from] = gr[j];
             if (i == e) continue;
@@ -211,35 +222,22 @@ void dfs1(unsigned v, unsigned p) {
                 push1(to, i, from);
             }
         } else {
-            const unsigned w = u;
-            if (e != kNone && up[w] == enter[w]) bridge[e] = true;
+            const int low = up[u];
+            const bool bridge = e != kNone && low == enter[u];
+            const unsigned ends = below;
             st.pop_back();
-            if (!st.empty()) {
-                const unsigned x = std::get<0>(st.back());
-                if (up[w] < up[x]) up[x] = up[w];
+            if (st.empty()) {
+                leaves += ends == 1;
+            } else {
+                auto& [x, xe, xnext, xbelow] = st.back();
+                if (low < up[x]) up[x] = low;
+                if (bridge) {
+                    leaves += ends == 0;  // its degree: the entering bridge alone
+                    ++xbelow;
+                } else {
+                    xbelow += ends;  // u's component is x's
+                }
             }
-        }
-    }
-}
-
-// Enters v, whose list starts at `start`, into component c.
-void push2(unsigned v, int c, std::uint32_t start) {
-    comp[v] = c;
-    fetch_ahead(comp, start, off[v + 1]);
-    st.emplace_back(v, 0, start, off[v + 1]);
-}
-
-// Labels v and everything reachable from it without crossing a bridge with component id c.
-void dfs2(unsigned v, int c) {
-    push2(v, c, off[v]);
-    while (!st.empty()) {
-        auto& [u, e, next, end] = st.back();
-        if (next < end) {
-            const std::uint32_t j = next++;
-            const auto [to, i, from] = gr[j];
-            if (!bridge[i] && comp[to] == -1) push2(to, c, from);
-        } else {
-            st.pop_back();
         }
     }
 }
@@ -261,7 +259,7 @@ int solve() {
         }
         ed.push_back({static_cast<unsigned>(a - 1), static_cast<unsigned>(b - 1)});
     }
-    // Fewer than n - 1 edges cannot connect n vertices: the searches would find a component of
+    // Fewer than n - 1 edges cannot connect n vertices: the search would find a component of
     // degree 0 and end with status 1, so end that way now, before sizing the n vertex tables.
     if (m < n - 1) return 1;
 
@@ -287,35 +285,13 @@ int solve() {
 
     enter.assign(un, -1);
     up.assign(un, 0);
-    bridge.assign(static_cast<std::size_t>(m), false);
     st.reserve(un);  // the deepest search nests n calls; reserved, so that it never moves
     dfs1(0, kNone);
     // A vertex the search did not reach forms a component without a bridge end: not connected.
     if (t < n) return 1;
-    std::vector<int>().swap(enter);
-    std::vector<int>().swap(up);
-
-    comp.assign(un, -1);
-    int count = 0;
-    for (unsigned v = 0; v < un; ++v) {
-        if (comp[v] == -1) dfs2(v, count++);
-    }
-    // A bridge is no self-loop, so it stands once in the list of each of its two ends: counting
-    // the bridge entries of every vertex adds one per end, as counting per edge would.
-    std::vector<int> deg(static_cast<std::size_t>(count), 0);
-    for (unsigned v = 0; v < un; ++v) {
-        for (std::uint32_t j = off[v]; j < off[v + 1]; ++j) {
-            if (bridge[std::get<1>(gr[j])]) ++deg[static_cast<std::size_t>(comp[v])];
-        }
-    }
     // The graph is connected, so its components and bridges form a tree, and the leaf count alone
-    // decides: a bridge joins two different components (were its ends joined by a path without
-    // bridges, removing it would not part them), and when there are two components or more, each
-    // has a bridge end (a path from it to a vertex outside leaves it by an edge the labelling did
-    // not cross, a bridge). So no component has degree 0, and a lone component has degree 0 and
-    // is no leaf: (0 + 1) / 2 = 0.
-    long long leaves = 0;
-    for (const int d : deg) leaves += d == 1;
+    // decides: when there are two components or more, each has a bridge end, and a lone component
+    // has degree 0 and is no leaf: (0 + 1) / 2 = 0.
     std::cout << (leaves + 1) / 2 << std::endl;
     finish_output();
     return 0;

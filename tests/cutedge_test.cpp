@@ -207,6 +207,49 @@ TEST(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
     }
 }
 
+// Graphs built as trees of blobs, so that the components and their degrees take many shapes:
+// each blob is a lone vertex, a parallel pair, a cycle or a cycle with a chord (and now and then a
+// self-loop), the blobs hang from
+// earlier ones by one edge each (sometimes doubled, which merges the two), an occasional blob is
+// left hanging from nothing, and the vertex numbers are shuffled, so vertex 1 may sit anywhere.
+// Components then open at every depth of the search and close with every degree.
+TEST(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
+    std::mt19937 rng(5151);
+    const auto pick = [&rng](std::size_t count) { return static_cast<std::size_t>(rng() % count); };
+    for (int iter = 0; iter < 200; ++iter) {
+        std::vector<std::vector<int>> blobs;
+        std::vector<std::pair<int, int>> e;
+        int n = 0;
+        const std::size_t count = 1 + pick(iter < 100 ? 5 : 12);
+        for (std::size_t b = 0; b < count; ++b) {
+            const std::size_t size = 1 + pick(4);
+            std::vector<int> members;
+            for (std::size_t k = 0; k < size; ++k) members.push_back(n++);
+            // Two vertices make a parallel pair; more make a cycle, with a chord now and then.
+            for (std::size_t k = 0; size >= 2 && k < size; ++k) e.push_back({members[k], members[(k + 1) % size]});
+            if (size >= 3 && pick(3) == 0) e.push_back({members[0], members[pick(members.size())]});
+            if (pick(4) == 0) e.push_back({members[0], members[0]});
+            if (b > 0 && pick(12) != 0) {
+                const std::vector<int>& to = blobs[pick(b)];
+                const std::pair<int, int> link{to[pick(to.size())], members[pick(members.size())]};
+                e.push_back(link);
+                if (pick(6) == 0) e.push_back(link);
+            }
+            blobs.push_back(members);
+        }
+        std::vector<int> label(static_cast<std::size_t>(n));
+        std::iota(label.begin(), label.end(), 1);
+        std::shuffle(label.begin(), label.end(), rng);
+        std::shuffle(e.begin(), e.end(), rng);
+        std::string in = std::to_string(n) + " " + std::to_string(e.size()) + "\n";
+        for (auto [a, b] : e) {
+            if (rng() % 2) std::swap(a, b);
+            in += std::to_string(label[static_cast<std::size_t>(a)]) + " " + std::to_string(label[static_cast<std::size_t>(b)]) + "\n";
+        }
+        expect_model(in);
+    }
+}
+
 // Searches one call deep per vertex: the child gets an 8 MiB stack, far less than recursion needs.
 TEST(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     const int n = 1000000;

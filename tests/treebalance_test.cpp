@@ -24,6 +24,7 @@ const Case kCases[] = {
     {"single node, negative value", "1 -7", "7", 0},
     {"two nodes in a cycle off the root", "3 2 1 4 100 200", "4", 0},
     {"node that is its own parent", "3 0 2 1 5 9", "9", 0},
+    {"own parent with a child, neither reached", "4 0 2 2 1 5 9 3", "9", 0},
     {"parent listed after the child", "3 2 0 1 2 3", "5", 0},
     {"root difference wraps in 32 bits", "3 0 0 -2000000000 2000000000 2000000000", "5705032704", 0},
     {"single node -2^31 keeps its sign", "1 -2147483648", "-2147483648", 0},
@@ -153,6 +154,51 @@ TEST(Treebalance, MatchesParentChainModel) {
             in += " " + std::to_string(rng() % range);
         }
         for (int k = 0; k < n; ++k) {
+            const long long x = rng() % 2 ? picks[rng() % std::size(picks)]
+                                          : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
+            in += " " + std::to_string(x);
+        }
+        expect_model(in);
+    }
+}
+
+// Trees of set shapes, some whose parents all precede their children and some that do not: an
+// earlier parent drawn at random, a chain, a star, the same trees with the nodes other than the
+// root renumbered, trees in order but for one parent (often the last) that is its own node or a
+// later one, and trees
+// with parent cycles off the root that carry subtrees of their own. Values run to the 32-bit
+// limits, so sums pass 32 bits and differences wrap; a few trees span several input blocks.
+TEST(Treebalance, MatchesParentChainModelOnShapes) {
+    std::mt19937_64 rng(7171);
+    const long long picks[] = {0, 1, -1, INT_MAX, INT_MIN, 2000000000, -2000000000};
+    for (int iter = 0; iter < 240; ++iter) {
+        const int shape = iter % 6;
+        const unsigned n = 1 + static_cast<unsigned>(rng() % (iter < 228 ? 40 : 20000));
+        std::vector<unsigned> parent(n, 0);
+        for (unsigned k = 1; k < n; ++k) {
+            parent[k] = shape == 1 ? k - 1 : shape == 2 ? 0 : static_cast<unsigned>(rng() % k);
+        }
+        if (shape == 3 && n > 2) {  // the root stays 0; the others are renumbered
+            std::vector<unsigned> label(n);
+            for (unsigned k = 0; k < n; ++k) label[k] = k;
+            std::shuffle(label.begin() + 1, label.end(), rng);
+            std::vector<unsigned> renumbered(n, 0);
+            for (unsigned k = 1; k < n; ++k) renumbered[label[k]] = label[parent[k]];
+            parent = renumbered;
+        }
+        if (shape == 4 && n > 1) {  // one parent, often the last, is its own node or a later one
+            const unsigned k = rng() % 2 ? n - 1 : 1 + static_cast<unsigned>(rng() % (n - 1));
+            parent[k] = k + static_cast<unsigned>(rng() % (n - k));
+        }
+        if (shape == 5 && n > 3) {  // a cycle through a few nodes off the root, each keeping its subtree
+            const unsigned length = 1 + static_cast<unsigned>(rng() % 3);
+            std::vector<unsigned> ring;
+            for (unsigned k = 0; k < length; ++k) ring.push_back(1 + static_cast<unsigned>(rng() % (n - 1)));
+            for (unsigned k = 0; k < length; ++k) parent[ring[k]] = ring[(k + 1) % length];
+        }
+        std::string in = std::to_string(n);
+        for (unsigned k = 1; k < n; ++k) in += " " + std::to_string(parent[k]);
+        for (unsigned k = 0; k < n; ++k) {
             const long long x = rng() % 2 ? picks[rng() % std::size(picks)]
                                           : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
             in += " " + std::to_string(x);

@@ -2,8 +2,10 @@
 // 0 .. n-1, and prints, with no line end, the total over the nodes reachable from node 0 of
 // |value - sum of its children's values|. Each term is taken in 32 bits: the difference wraps
 // modulo 2^32, and its magnitude too, so |-2^31| is -2^31; the total wraps modulo 2^64.
-// Time and memory O(n). The depth-first pass runs on an explicit stack, children in increasing
-// node order, so a chain of millions of nodes fits the default stack.
+// Time and memory O(n). When every parent precedes its child (chains, and trees grown node by
+// node), every node is reachable and the children's sums are gathered in one pass over the
+// parents; otherwise the depth-first pass runs on an explicit stack, children in increasing node
+// order, so a chain of millions of nodes fits the default stack.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -158,6 +160,14 @@ int n;
 std::vector<std::tuple<std::uint32_t, std::uint32_t, int>> v;
 std::uint64_t counter = 0;  // the signed total, kept unsigned so that it wraps without overflow
 
+// The term of a node whose value less its children's sum is d modulo 2^32: the magnitude of d
+// read as a signed 32-bit number, itself taken in 32 bits (2^31, that is -2^31, stays as it is),
+// sign-extended to the 64 bits of the total.
+std::uint64_t term(std::uint32_t d) {
+    const std::uint32_t m = (d >> 31) ? 0 - d : d;
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(m)));
+}
+
 // The pass of the recursive dfs on a node whose children stand at v[from .. to) and whose value is
 // value, on an explicit stack: a frame is (position of the next child, end of the children, the
 // node's value, the sum of its children's values so far). The sum is kept modulo 2^32, since only
@@ -172,9 +182,7 @@ void dfs(std::uint32_t from, std::uint32_t to, int value) {
             const auto [f, l, y] = v[next++];
             st.emplace_back(f, l, y, 0);
         } else {
-            const std::uint32_t d = static_cast<std::uint32_t>(x) - s;
-            const std::uint32_t m = (d >> 31) ? 0 - d : d;  // 2^31, that is -2^31, stays as it is
-            counter += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(m)));
+            counter += term(static_cast<std::uint32_t>(x) - s);
             const std::uint32_t returned = static_cast<std::uint32_t>(x);
             st.pop_back();
             if (!st.empty()) std::get<3>(st.back()) += returned;
@@ -182,29 +190,10 @@ void dfs(std::uint32_t from, std::uint32_t to, int value) {
     }
 }
 
-void solve() {
-    long long x;
-    if (!read_integer(x) || x < 1 || x > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
-    n = static_cast<int>(x);
+// Any parents: the children lists are built and the pass runs from the root, which reaches
+// exactly the nodes whose parent chain leads to it.
+void total_by_search(std::vector<unsigned>& par, std::vector<std::uint32_t>& val) {
     const unsigned un = static_cast<unsigned>(n);
-    // Parents and values are stored as they arrive, so that an n the input does not back never
-    // sizes anything; the children lists are built once all 2n - 1 tokens are in.
-    const std::size_t first = un < (1u << 16) ? un : (1u << 16);
-    std::vector<unsigned> par;  // the parent of node k at k - 1
-    std::vector<int> val;       // the node values
-    par.reserve(first);
-    for (unsigned k = 1; k < un; ++k) {
-        if (!read_integer(x) || x < 0 || x >= n) fail("parent of node %u: expected a node number from 0 to %d", k, n - 1);
-        par.push_back(static_cast<unsigned>(x));
-    }
-    val.reserve(first);
-    for (unsigned k = 0; k < un; ++k) {
-        if (!read_integer(x) || x < INT32_MIN || x > INT32_MAX) {
-            fail("value %u of %d: expected an integer from -2147483648 to 2147483647", k + 1, n);
-        }
-        val.push_back(static_cast<int>(x));
-    }
-
     // Counting by parent, then placing the nodes in increasing order, keeps each list in the
     // order in which the nodes were appended to it.
     std::vector<std::uint32_t> off(un + std::size_t{1}, 0);
@@ -213,15 +202,56 @@ void solve() {
     v.resize(par.size());
     {
         std::vector<std::uint32_t> next(off.begin(), off.end() - 1);
-        for (unsigned k = 1; k < un; ++k) v[next[par[k - 1]]++] = {off[k], off[k + 1], val[k]};
+        for (unsigned k = 1; k < un; ++k) v[next[par[k - 1]]++] = {off[k], off[k + 1], static_cast<int>(val[k])};
     }
     const std::uint32_t from = off[0], to = off[1];
-    const int root = val[0];
+    const int root = static_cast<int>(val[0]);
     std::vector<unsigned>().swap(par);
-    std::vector<int>().swap(val);
+    std::vector<std::uint32_t>().swap(val);
     std::vector<std::uint32_t>().swap(off);
-
     dfs(from, to, root);
+}
+
+// Every parent precedes its child: each parent chain falls to the root, so every node is reached
+// and adds its term, and the terms are summed in node order, which gives the same total modulo
+// 2^64. Each node's value less its children's sum is gathered in place, in one pass over the
+// parents in increasing node order: the pass reaches a node before any of its children, so its
+// entry still holds its own value then.
+void total_in_node_order(const std::vector<unsigned>& par, std::vector<std::uint32_t>& val) {
+    const unsigned un = static_cast<unsigned>(n);
+    for (unsigned k = 1; k < un; ++k) val[par[k - 1]] -= val[k];
+    for (const std::uint32_t d : val) counter += term(d);
+}
+
+void solve() {
+    long long x;
+    if (!read_integer(x) || x < 1 || x > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
+    n = static_cast<int>(x);
+    const unsigned un = static_cast<unsigned>(n);
+    // Parents and values are stored as they arrive, so that an n the input does not back never
+    // sizes anything; the work on the tree starts once all 2n - 1 tokens are in.
+    const std::size_t first = un < (1u << 16) ? un : (1u << 16);
+    std::vector<unsigned> par;       // the parent of node k at k - 1
+    std::vector<std::uint32_t> val;  // the node values, modulo 2^32
+    bool ordered = true;             // every parent so far precedes its child
+    par.reserve(first);
+    for (unsigned k = 1; k < un; ++k) {
+        if (!read_integer(x) || x < 0 || x >= n) fail("parent of node %u: expected a node number from 0 to %d", k, n - 1);
+        par.push_back(static_cast<unsigned>(x));
+        ordered &= x < k;
+    }
+    val.reserve(first);
+    for (unsigned k = 0; k < un; ++k) {
+        if (!read_integer(x) || x < INT32_MIN || x > INT32_MAX) {
+            fail("value %u of %d: expected an integer from -2147483648 to 2147483647", k + 1, n);
+        }
+        val.push_back(static_cast<std::uint32_t>(x));
+    }
+    if (ordered) {
+        total_in_node_order(par, val);
+    } else {
+        total_by_search(par, val);
+    }
     std::cout << static_cast<long long>(counter);
     finish_output();
 }
