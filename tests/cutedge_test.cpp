@@ -253,7 +253,7 @@ TEST(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
 // Searches one call deep per vertex: the child gets an 8 MiB stack, far less than recursion needs.
 TEST(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     const int n = 1000000;
-    const RunOptions deep{120, 8u << 20};
+    const RunOptions deep{.timeout_seconds = 120, .stack_bytes = 8u << 20};
     std::string path = std::to_string(n) + " " + std::to_string(n - 1) + "\n";
     for (int v = 1; v < n; ++v) path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
     expect_answer(run_program(kCover, path, deep), "1\n", 0);

@@ -104,7 +104,7 @@ const BothCase kCases[] = {
 
 void expect_column(std::span<const std::string> builds, const BothCase& row, const char* expected) {
     const Case c{row.name, row.in, expected == kBad ? "" : expected, expected == kBad ? 2 : 0};
-    for (const std::string& bin : builds) expect_case(bin, c, RunOptions{20, 0});
+    for (const std::string& bin : builds) expect_case(bin, c, RunOptions{.timeout_seconds = 20});
 }
 
 TEST(Dotpair, Cases) {

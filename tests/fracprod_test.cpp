@@ -19,75 +19,78 @@ const std::string kDeferred = FRACPROD_DEFERRED_BIN;
 // The first n whose last denominator product q * (n+1)^2 leaves the signed 64-bit range.
 constexpr long long kFirstStepwiseWrap = 1664510;
 
-const Case kClosedCases[] = {
-    {"empty product", "0", "1 1", 0},
-    {"n = 1, three bytes", "1", "3 4", 0},
-    {"even n halves", "2", "2 3", 0},
-    {"odd n", "3", "5 8", 0},
-    {"n = 10", "10", "6 11", 0},
-    {"n = 11", "11", "13 24", 0},
-    {"n = 12", "12", "7 13", 0},
-    {"10^18", "1000000000000000000", "500000000000000001 1000000000000000001", 0},
-    {"10^18 + 1", "1000000000000000001", "1000000000000000003 2000000000000000004", 0},
-    {"2(n+1) = 2^63 wraps", "4611686018427387903", "4611686018427387905 -9223372036854775808", 0},
-    {"n+2 wraps to -2^63, halved", "9223372036854775806", "-4611686018427387904 9223372036854775807", 0},
-    {"n+2 and 2(n+1) wrap", "9223372036854775807", "-9223372036854775807 0", 0},
-    {"n = -1", "-1", "1 0", 0},
-    {"n = -2", "-2", "0 -1", 0},
-    {"n = -3", "-3", "-1 -4", 0},
-    {"most negative n", "-9223372036854775808", "-4611686018427387903 -9223372036854775807", 0},
-    {"leading whitespace and plus sign", " \t\r\n+3", "5 8", 0},
-    {"minus zero", "-0", "1 1", 0},
-    {"nothing after the number is read", "3abc", "5 8", 0},
-    {"empty input", "", "", 2},
-    {"only whitespace", " \n\t", "", 2},
-    {"not a number", "abc", "", 2},
-    {"sign without digits", "-", "", 2},
-    {"one past the largest", "9223372036854775808", "", 2},
-    {"one past the smallest", "-9223372036854775809", "", 2},
+// Each instance with what each solver answers: kRefused stands for the bad-input convention
+// (nothing on stdout, one line on stderr, status 2), kNotRun for an n whose stepwise loop would
+// run for years.
+struct Row {
+    const char* name;
+    std::string in, closed, stepwise, deferred;
 };
 
-TEST(FracprodClosed, Cases) { expect_cases(kClosed, kClosedCases); }
+const std::string kRefused = "refused";
+const std::string kNotRun = "not run";
 
-const Case kStepwiseCases[] = {
-    {"negative n skips the loop", "-1", "1 1", 0},
-    {"most negative n", "-9223372036854775808", "1 1", 0},
-    {"empty product", "0", "1 1", 0},
-    {"n = 1", "1", "3 4", 0},
-    {"n = 2", "2", "2 3", 0},
-    {"n = 12", "12", "7 13", 0},
-    {"last n in range equals the closed form", "1664509", "1664511 3329020", 0},
-    // Q wraps to a negative value; Euclid ends on -4, whose sign both quotients keep.
-    {"first wrapped denominator", "1664510", "-1152922241303950080 2305842921117090049", 0},
-    {"leading whitespace", "\r\n 12", "7 13", 0},
-    {"empty input", "", "", 2},
-    {"not a number", "x1", "", 2},
-    {"one past the largest", "9223372036854775808", "", 2},
-};
-
-TEST(FracprodStepwise, Cases) { expect_cases(kStepwise, kStepwiseCases); }
-
-const Case kDeferredCases[] = {
-    {"empty product", "0", "1 1", 0},
-    {"n = 1", "1", "3 4", 0},
-    {"n = 2", "2", "2 3", 0},
-    {"last n without a wrap", "11", "13 24", 0},
+const Row kCases[] = {
+    {"empty product", "0", "1 1", "1 1", "1 1"},
+    {"n = 1, three bytes", "1", "3 4", "3 4", "3 4"},
+    {"even n halves", "2", "2 3", "2 3", "2 3"},
+    {"odd n", "3", "5 8", "5 8", "5 8"},
+    {"n = 10", "10", "6 11", "6 11", "6 11"},
+    {"the last n without a deferred wrap", "11", "13 24", "13 24", "13 24"},
     // (12! 14! / 2 mod 2^64) / 2^20 and ((13!)^2 mod 2^64) / 2^20.
-    {"both products wrapped", "12", "2319837962459 1795101066793", 0},
-    {"n = 31", "31", "25 64", 0},
-    {"both products 2^62", "32", "1 1", 0},
-    {"denominator 0, printed unreduced", "33", "13835058055282163712 0", 0},
-    {"both products 0", "34", "0 0", 0},
-    {"10^18 answers at once", "1000000000000000000", "0 0", 0},
-    {"largest n ends", "18446744073709551615", "0 0", 0},
-    {"minus sign negates modulo 2^64", "-1", "0 0", 0},
-    {"minus 0", "-0", "1 1", 0},
-    {"empty input", "", "", 2},
-    {"not a number", "+", "", 2},
-    {"one past the largest", "18446744073709551616", "", 2},
+    {"both deferred products wrapped", "12", "7 13", "7 13", "2319837962459 1795101066793"},
+    {"n = 31", "31", "33 64", "33 64", "25 64"},
+    {"both deferred products 2^62", "32", "17 33", "17 33", "1 1"},
+    {"deferred denominator 0, printed unreduced", "33", "35 68", "35 68", "13835058055282163712 0"},
+    {"both deferred products 0", "34", "18 35", "18 35", "0 0"},
+    {"the last stepwise n in range", "1664509", "1664511 3329020", "1664511 3329020", "0 0"},
+    // Q wraps to a negative value; Euclid ends on -4, whose sign both quotients keep.
+    {"the first wrapped stepwise denominator", "1664510", "832256 1664511",
+     "-1152922241303950080 2305842921117090049", "0 0"},
+    {"10^18", "1000000000000000000", "500000000000000001 1000000000000000001", kNotRun, "0 0"},
+    {"10^18 + 1", "1000000000000000001", "1000000000000000003 2000000000000000004", kNotRun, "0 0"},
+    {"2(n+1) = 2^63 wraps", "4611686018427387903", "4611686018427387905 -9223372036854775808", kNotRun, "0 0"},
+    {"n+2 wraps to -2^63, halved", "9223372036854775806", "-4611686018427387904 9223372036854775807", kNotRun,
+     "0 0"},
+    {"n+2 and 2(n+1) wrap", "9223372036854775807", "-9223372036854775807 0", kNotRun, "0 0"},
+    {"one past the signed range", "9223372036854775808", kRefused, kRefused, "0 0"},
+    {"the largest unsigned n ends", "18446744073709551615", kRefused, kRefused, "0 0"},
+    {"one past the unsigned range", "18446744073709551616", kRefused, kRefused, kRefused},
+    // Negative n: the closed form's rules, no factor at all stepwise, and modulo 2^64 deferred.
+    {"n = -1", "-1", "1 0", "1 1", "0 0"},
+    {"n = -2", "-2", "0 -1", "1 1", "0 0"},
+    {"n = -3", "-3", "-1 -4", "1 1", "0 0"},
+    {"most negative n", "-9223372036854775808", "-4611686018427387903 -9223372036854775807", "1 1", "0 0"},
+    {"one below the signed range", "-9223372036854775809", kRefused, kRefused, "0 0"},
+    {"minus zero", "-0", "1 1", "1 1", "1 1"},
+    {"leading whitespace and plus sign", " \t\r\n+3", "5 8", "5 8", "5 8"},
+    {"nothing after the number is read", "3abc", "5 8", "5 8", "5 8"},
+    {"empty input", "", kRefused, kRefused, kRefused},
+    {"only whitespace", " \n\t", kRefused, kRefused, kRefused},
+    {"not a number", "abc", kRefused, kRefused, kRefused},
+    {"a letter first", "x1", kRefused, kRefused, kRefused},
+    {"sign without digits", "-", kRefused, kRefused, kRefused},
+    {"plus without digits", "+", kRefused, kRefused, kRefused},
 };
 
-TEST(FracprodDeferred, Cases) { expect_cases(kDeferred, kDeferredCases, RunOptions{5, 0}); }
+void expect_outcome(const std::string& path, const std::string& in, const std::string& out) {
+    if (out == kNotRun) return;
+    const Outcome r = run_program(path, in);
+    if (out == kRefused) {
+        expect_bad_input(path, r);
+    } else {
+        expect_answer(r, out, 0);
+    }
+}
+
+TEST(Fracprod, Cases) {
+    for (const Row& row : kCases) {
+        SCOPED_TRACE(std::string(row.name) + " | stdin: " + row.in);
+        expect_outcome(kClosed, row.in, row.closed);
+        expect_outcome(kStepwise, row.in, row.stepwise);
+        expect_outcome(kDeferred, row.in, row.deferred);
+    }
+}
 
 // The exact product of (k-1)(k+1)/k^2 by prime exponents: no gcd, no running fraction.
 std::string exact_product(long long n) {

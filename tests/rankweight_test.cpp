@@ -78,7 +78,7 @@ TEST(Rankweight, Messages) {
 TEST(Rankweight, CountBeyondTheInput) {
     for (const char* in : {"2000000000 1 2 3", "1996488704 1 2 3", "2147483647 5", "998244352 1"}) {
         SCOPED_TRACE(in);
-        const Outcome r = run_program(kRankweight, in, RunOptions{10, 0});
+        const Outcome r = run_program(kRankweight, in);
         expect_bad_input(kRankweight, r);
         EXPECT_LT(r.seconds, 5.0);
     }

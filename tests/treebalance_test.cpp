@@ -210,7 +210,7 @@ TEST(Treebalance, MatchesParentChainModelOnShapes) {
 // Chains of 10^6 nodes, one visit deep per node, with the child's stack set to 8 MiB.
 TEST(Treebalance, DeepChainsUnderAnEightMebibyteStack) {
     const int n = 1000000;
-    const RunOptions deep{120, 8u << 20};
+    const RunOptions deep{.timeout_seconds = 120, .stack_bytes = 8u << 20};
     // Node k hangs from k - 1, values k: every inner node differs from its child by 1, the last
     // node adds n - 1.
     std::string down = std::to_string(n);

@@ -60,7 +60,7 @@ const Case kCases[] = {
     {"negated n past 32 bits", "-4294967296 0", "", 2},
 };
 
-TEST(Trinomial, Cases) { expect_cases(kTrinomial, kCases, RunOptions{20, 0}); }
+TEST(Trinomial, Cases) { expect_cases(kTrinomial, kCases, RunOptions{.timeout_seconds = 20}); }
 
 // The table for n = 2^32 - 1 needs 32 GiB: refused at once with a message, whatever k asks for.
 TEST(Trinomial, TableBeyondMemory) {
@@ -70,7 +70,7 @@ TEST(Trinomial, TableBeyondMemory) {
     if (memory >= 32.0 * (1ULL << 30)) GTEST_SKIP() << "this machine could hold the table";
     for (const char* in : {"4294967295 4294967295", "4294967295 0", "-1 5"}) {
         SCOPED_TRACE(in);
-        const Outcome r = run_program(kTrinomial, in, RunOptions{20, 0});
+        const Outcome r = run_program(kTrinomial, in, RunOptions{.timeout_seconds = 20});
         expect_bad_input(kTrinomial, r);
         EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
         EXPECT_LT(r.seconds, 5.0);
