@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -70,4 +72,48 @@ inline void expect_every_program(const std::vector<std::string>& names) {
     std::istringstream list(SOLVER_NAMES);
     for (std::string name; list >> name;) all.push_back(name);
     EXPECT_EQ(names, all) << "the table must name every program of programs.txt, in its order";
+}
+
+// One test for each row of a table, named <Suite>.<Table>/<the row's name, other characters as _>,
+// so that ctest -R picks one row, or the whole table by <Suite>.<Table>/. Called at namespace scope,
+// before the tests run, on a table that lives as long:
+//   const bool kRows = register_rows("Tiersum.Cases", kCases, check);
+class RowTest : public testing::Test {
+  public:
+    explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
+    void TestBody() override { body_(); }
+
+  private:
+    std::function<void()> body_;
+};
+
+template <typename Rows, typename Check>
+bool register_rows(const std::string& table, const Rows& rows, Check check) {
+    const std::string suite = table.substr(0, table.find('.'));
+    const std::string prefix = table.substr(table.find('.') + 1) + "/";
+    std::set<std::string> taken;
+    for (const auto& row : rows) {
+        std::string name;
+        for (const char ch : std::string(row.name)) {
+            const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+            if (word) {
+                name += ch;
+            } else if (!name.empty() && name.back() != '_') {
+                name += '_';
+            }
+        }
+        while (!name.empty() && name.back() == '_') name.pop_back();
+        name = prefix + name;
+        const std::string base = name;
+        for (int copy = 2; !taken.insert(name).second; ++copy) name = base + "_" + std::to_string(copy);
+        testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [&row, check]() -> testing::Test* { return new RowTest([&row, check] { check(row); }); });
+    }
+    return true;
+}
+
+// The same for a table of cases of one program.
+inline bool register_cases(const std::string& table, const std::string& path, std::span<const Case> cases,
+                           const RunOptions& options = {}) {
+    return register_rows(table, cases, [path, options](const Case& c) { expect_case(path, c, options); });
 }

@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"huge m on a small graph", "2 2147483647 1 2 2 1", "", 2},
 };
 
-TEST(CutedgeCover, Cases) { expect_cases(kCover, kCases); }
+const bool kRows = register_cases("CutedgeCover.Cases", kCover, kCases);
 
 TEST(CutedgeCover, Messages) {
     const std::string kN = "cutedge_cover: n: expected an integer from 1 to 2147483647\n";

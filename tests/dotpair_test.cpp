@@ -107,12 +107,10 @@ void expect_column(std::span<const std::string> builds, const BothCase& row, con
     for (const std::string& bin : builds) expect_case(bin, c, RunOptions{.timeout_seconds = 20});
 }
 
-TEST(Dotpair, Cases) {
-    for (const BothCase& row : kCases) {
-        expect_column(kBucketBuilds, row, row.buckets);
-        expect_column(kScanBuilds, row, row.scan);
-    }
-}
+const bool kRows = register_rows("Dotpair.Cases", kCases, [](const BothCase& row) {
+    expect_column(kBucketBuilds, row, row.buckets);
+    expect_column(kScanBuilds, row, row.scan);
+});
 
 // The message forms: the item read, then what was expected of it.
 TEST(Dotpair, Messages) {

@@ -83,14 +83,12 @@ void expect_outcome(const std::string& path, const std::string& in, const std::s
     }
 }
 
-TEST(Fracprod, Cases) {
-    for (const Row& row : kCases) {
-        SCOPED_TRACE(std::string(row.name) + " | stdin: " + row.in);
-        expect_outcome(kClosed, row.in, row.closed);
-        expect_outcome(kStepwise, row.in, row.stepwise);
-        expect_outcome(kDeferred, row.in, row.deferred);
-    }
-}
+const bool kRows = register_rows("Fracprod.Cases", kCases, [](const Row& row) {
+    SCOPED_TRACE("stdin: " + row.in);
+    expect_outcome(kClosed, row.in, row.closed);
+    expect_outcome(kStepwise, row.in, row.stepwise);
+    expect_outcome(kDeferred, row.in, row.deferred);
+});
 
 // The exact product of (k-1)(k+1)/k^2 by prime exponents: no gcd, no running fraction.
 std::string exact_product(long long n) {

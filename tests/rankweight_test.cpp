@@ -56,7 +56,7 @@ const Case kCases[] = {
     {"a sign alone", "2 1 -", "", 2},
 };
 
-TEST(Rankweight, Cases) { expect_cases(kRankweight, kCases); }
+const bool kRows = register_cases("Rankweight.Cases", kRankweight, kCases);
 
 TEST(Rankweight, Messages) {
     const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";

@@ -84,7 +84,7 @@ const Pair kCases[] = {
     {"largest N", "2147483647 0", kRefused, kRefused},
 };
 
-TEST(Stickdigits, Cases) { expect_pairs(kCases); }
+const bool kRows = register_rows("Stickdigits.Cases", kCases, [](const Pair& p) { expect_pairs(std::span(&p, 1)); });
 
 // Malformed input is refused by both, whatever N is.
 const Case kBadInputCases[] = {
@@ -104,10 +104,10 @@ const Case kBadInputCases[] = {
     {"a digit glued to junk", "7 2 1x 7", "", 2},
 };
 
-TEST(Stickdigits, BadInput) {
-    expect_cases(kTable, kBadInputCases);
-    expect_cases(kLayered, kBadInputCases);
-}
+const bool kBadInputRows = register_rows("Stickdigits.BadInput", kBadInputCases, [](const Case& c) {
+    expect_case(kTable, c);
+    expect_case(kLayered, c);
+});
 
 // The layered sets hold totals up to 100006, and every total tested is at most N - 2: N = 100008
 // with digit 1 tests total 100006 first, the last one a set holds.

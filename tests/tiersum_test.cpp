@@ -39,7 +39,7 @@ const Case kCases[] = {
     {"m not a number", "5 x", "", 2},
 };
 
-TEST(Tiersum, Cases) { expect_cases(kTiersum, kCases); }
+const bool kRows = register_cases("Tiersum.Cases", kTiersum, kCases);
 
 // The closed form over 128-bit integers: exact for the n and q used here, then reduced mod 2^64.
 std::uint64_t model(std::uint64_t n, std::uint64_t m) {

@@ -304,7 +304,8 @@ class Labels(unittest.TestCase):
         self.assertIn("Programs/Malformed.CleanAnswerOrBadInput/trinomial", trinomial)
         for name in trinomial:
             self.assertTrue(name.startswith("Trinomial.") or name.endswith("/trinomial"), name)
-        self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")), [n for n in trinomial if "/" not in n])
+        self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")),
+                         [n for n in trinomial if not n.endswith("/trinomial")])
 
 
 def re_search(pattern, text):

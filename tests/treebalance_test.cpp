@@ -50,7 +50,7 @@ const Case kCases[] = {
     {"huge n the input cannot back", "2000000000 0 0 0", "", 2},
 };
 
-TEST(Treebalance, Cases) { expect_cases(kBalance, kCases); }
+const bool kRows = register_cases("Treebalance.Cases", kBalance, kCases);
 
 // Parents are named by their node, values by their place from 1.
 TEST(Treebalance, Messages) {

@@ -60,7 +60,7 @@ const Case kCases[] = {
     {"negated n past 32 bits", "-4294967296 0", "", 2},
 };
 
-TEST(Trinomial, Cases) { expect_cases(kTrinomial, kCases, RunOptions{.timeout_seconds = 20}); }
+const bool kRows = register_cases("Trinomial.Cases", kTrinomial, kCases, {.timeout_seconds = 20});
 
 // The table for n = 2^32 - 1 needs 32 GiB: refused at once with a message, whatever k asks for.
 TEST(Trinomial, TableBeyondMemory) {
