@@ -281,12 +281,7 @@ Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = f
     std::rewind(file);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    // A mutation run points the suite at another build through SOLVERS_BIN_DIR, as for run_program.
-    std::string path = kRankweight;
-    if (const char* dir = std::getenv("SOLVERS_BIN_DIR"); dir != nullptr && *dir != '\0') {
-        const std::string other = std::string(dir) + "/rankweight";
-        if (access(other.c_str(), X_OK) == 0) path = other;
-    }
+    const std::string path = resolve_program(kRankweight);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(from_file ? fileno(file) : fds[0], 0);

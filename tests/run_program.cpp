@@ -39,19 +39,17 @@ bool drain(int fd, std::string& into) {
     }
 }
 
-// A mutation run (tests/mutate) points the suite at other builds of the programs: a program found
-// in $SOLVERS_BIN_DIR under the same name is run in place of the built one.
-std::string resolve(const std::string& path) {
+}  // namespace
+
+std::string resolve_program(const std::string& path) {
     const char* dir = std::getenv("SOLVERS_BIN_DIR");
     if (dir == nullptr || *dir == '\0') return path;
     const std::string other = std::string(dir) + "/" + path.substr(path.find_last_of('/') + 1);
     return access(other.c_str(), X_OK) == 0 ? other : path;
 }
 
-}  // namespace
-
 Outcome run_program(const std::string& program, std::string_view input, const RunOptions& options) {
-    const std::string path = resolve(program);
+    const std::string path = resolve_program(program);
     // A child that exits without reading all its input must not kill us with SIGPIPE.
     static const bool sigpipe_ignored = [] { std::signal(SIGPIPE, SIG_IGN); return true; }();
     (void)sigpipe_ignored;

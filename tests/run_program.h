@@ -43,5 +43,9 @@ struct Outcome {
 
 Outcome run_program(const std::string& path, std::string_view input, const RunOptions& options = {});
 
+// The program that runs for `path`: the one of the same name in $SOLVERS_BIN_DIR where a mutation
+// run (tests/mutate) put one, otherwise `path` itself.
+std::string resolve_program(const std::string& path);
+
 // One line for failure messages: status, signal and the start of stderr.
 std::string describe(const Outcome& r);
