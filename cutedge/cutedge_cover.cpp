@@ -1,12 +1,21 @@
-// cutedge_cover: reads an undirected multigraph (n, m, then m edges a b with 1-based ends; self-loops
-// and parallel edges allowed) and prints the fewest edges to add so that no bridge remains, then an
-// end of line. A graph that is not connected gets nothing and exit status 1.
-// A depth-first search from vertex 1 finds the bridges by entry times and low links and, as it
-// returns, the two-edge-connected components (the pieces of its tree between bridges) with their
-// degrees, each bridge adding one to the two components it joins; the answer is half the number
-// of degree-1 components, rounded up. Time and memory O(n + m). The search runs on an explicit
-// stack, visiting in exactly the order of its recursive form, so a path of millions of vertices
-// fits the default stack.
+// cutedge_cover: reads n, m and m edges of an undirected multigraph (1-based ends, self-loops and
+// parallel edges allowed) and prints the fewest edges to add so that no bridge remains, then an
+// end of line; a graph that is not connected gets nothing and exit status 1.
+// Method: one depth-first search from vertex 1 finds the bridges by entry times and low links and,
+// as it returns, the degrees of the two-edge-connected components; the answer is half the number
+// of degree-1 components, rounded up.
+// Time O(n + m), memory O(n + m) (about 70 MiB for 10^6 vertices and 2*10^6 edges, 500 MiB for a
+// path of 10^7 vertices, whose search stack is n frames deep).
+// Widths: vertex and edge numbers stay below 2^31 and the 2m list positions below 2^32, so all fit
+// unsigned 32 bits with kRootEdge to spare; entry times and low links are at most n - 1 in an int;
+// a component's bridge count is below n.
+// Tests: tests/cutedge_test.cpp (exact cases, brute-force models, deep graphs); the failure shape
+// also in tests/malformed_test.cpp.
+//
+// The search runs on an explicit stack, visiting in exactly the order of its recursive form, so a
+// path of millions of vertices fits the default stack. The lists stand in one flat array, and
+// entering a vertex fetches its neighbours' state ahead. The components are never labelled: the
+// search counts each one's bridge ends as it returns, which is all the answer depends on.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -156,8 +165,10 @@ bool read_integer(long long& out) {
 // ---- block reader: end ----
 
 // Vertices (0 .. n-1) and edges (0 .. m-1, input order) are numbered unsigned inside, so they
-// index the tables directly; both stay below 2^31, and the root's missing entering edge is kNone.
-constexpr unsigned kNone = 0xFFFFFFFFu;
+// index the tables directly; both stay below 2^31, so kRootEdge, the root's missing entering
+// edge, is no edge, and the 2m list entries are numbered in 32 bits.
+constexpr unsigned kRootEdge = 0xFFFFFFFFu;
+static_assert(2ULL * INT32_MAX < kRootEdge, "edge numbers and list positions fit 32 bits");
 
 // Adjacency in one flat array, vertex after vertex: the list of v is gr[off[v] .. off[v+1]), each
 // entry (neighbour w, edge index, off[w]) in input order; a self-loop stands twice, as two
@@ -168,19 +179,69 @@ std::vector<std::uint32_t> off;
 std::vector<int> enter;  // entry time in the bridge search; -1 until the vertex is entered
 std::vector<int> up;     // low link
 int t = 0;               // search clock
-long long leaves = 0;    // components of degree 1 that the search has closed
+long long leaves = 0;    // components of degree 1 closed so far
 // The explicit search stack, one frame a call: (vertex, entering edge, position of the next entry
 // of the vertex's list to look at, the bridges found so far that leave the vertex's component
 // downward from the part of its subtree searched so far). The list's end is read from off, which
-// keeps a frame at 16 bytes.
-std::vector<std::tuple<unsigned, unsigned, std::uint32_t, unsigned>> st;
+// keeps a frame at 16 bytes: with n frames reserved, the stack is the search's largest table.
+using Frame = std::tuple<unsigned, unsigned, std::uint32_t, unsigned>;
+static_assert(sizeof(Frame) == 16);
+std::vector<Frame> st;
+
+// Entries reserved for the input's tokens before the input has backed the count that announces them.
+constexpr unsigned kFirstReserve = 1 << 16;
+
+// Reading: n, then m, then the edges' 0-based ends in input order. They are stored as they
+// arrive, so that a count the input does not back never sizes anything.
+std::vector<std::pair<unsigned, unsigned>> read_graph(unsigned& n) {
+    long long token;
+    if (!read_integer(token) || token < 1 || token > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
+    n = static_cast<unsigned>(token);
+    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("m: expected an integer from 0 to 2147483647");
+    const unsigned m = static_cast<unsigned>(token);
+    std::vector<std::pair<unsigned, unsigned>> ed;
+    ed.reserve(std::min(m, kFirstReserve));
+    for (unsigned i = 0; i < m; ++i) {
+        long long a, b;
+        if (!read_integer(a) || a < 1 || a > n || !read_integer(b) || b < 1 || b > n) {
+            fail("edge %u of %u: expected two vertex numbers from 1 to %u", i + 1, m, n);
+        }
+        ed.push_back({static_cast<unsigned>(a - 1), static_cast<unsigned>(b - 1)});
+    }
+    return ed;
+}
+
+// Building: the lists of the n vertices from the edges, which are released. A counting sort by
+// end: off[v] first counts the entries of v, then marks where its list ends; placing the edges
+// from the last to the first moves it back to where the list starts.
+void build_lists(unsigned n, std::vector<std::pair<unsigned, unsigned>>& ed) {
+    off.assign(n + std::size_t{1}, 0);
+    for (const auto& [a, b] : ed) {
+        ++off[a];
+        ++off[b];
+    }
+    for (unsigned v = 1; v < n; ++v) off[v] += off[v - 1];
+    off[n] = off[n - 1];
+    gr.resize(2 * ed.size());
+    for (unsigned i = static_cast<unsigned>(ed.size()); i-- > 0;) {
+        const auto [a, b] = ed[i];
+        gr[--off[b]] = {a, i, 0};
+        gr[--off[a]] = {b, i, 0};
+    }
+    for (auto& [w, i, from] : gr) from = off[w];
+    std::vector<std::pair<unsigned, unsigned>>().swap(ed);
+}
+
+// Counting: a component is closed once its degree, the number of bridge ends in it, is known.
+void close_component(unsigned degree) { leaves += degree == 1; }
 
 // The search jumps from vertex to vertex in no order the memory can foresee, so entering a
-// vertex fetches its first neighbours' search state, list ends and lists ahead, all at once, where
-// the search would otherwise wait on each in turn. A long list gets only its first entries fetched.
+// vertex fetches its first kFetchAhead neighbours' search state, list ends and lists ahead, all at
+// once, where the search would otherwise wait on each in turn.
 // Inlined by force: as a call of its own, the compiler counts it as having no effect and drops it.
+constexpr std::uint32_t kFetchAhead = 16;
 [[gnu::always_inline]] inline void fetch_ahead(std::uint32_t start, std::uint32_t end) {
-    const std::uint32_t stop = end - start < 16 ? end : start + 16;
+    const std::uint32_t stop = end - start < kFetchAhead ? end : start + kFetchAhead;
     for (std::uint32_t j = start; j < stop; ++j) {
         const auto [w, i, from] = gr[j];
         __builtin_prefetch(&enter[w]);
@@ -196,18 +257,18 @@ void push1(unsigned v, unsigned p, std::uint32_t start) {
     st.emplace_back(v, p, start, 0);
 }
 
-// Bridge search entered at v by edge p (kNone at the root). The list of a vertex is walked in
-// order; the entering edge is skipped by its index, so a parallel edge back to the parent is a
-// back edge.
+// Searching: the bridge search entered at v by edge p (kRootEdge at the root). The list of a
+// vertex is walked in order; the entering edge is skipped by its index, so a parallel edge back
+// to the parent is a back edge.
 //
-// The search also settles the two-edge-connected components and their degrees, so that no second
-// search is needed. Every bridge is an edge of the search tree (an edge to an entered vertex
-// closes a cycle), so the components are the pieces of the search tree between bridges: a vertex
-// opens a new component exactly when its entering edge is a bridge, and otherwise belongs to the
-// component of the vertex it was entered from. When the search leaves a vertex that opened a
-// component, that whole component has been searched; its degree is the bridge that entered it
-// plus the bridges counted in its frame, those that leave the component further down. The root's
-// component has no entering bridge and is closed when the search ends.
+// The search also settles the two-edge-connected components and their degrees. Every bridge is
+// an edge of the search tree (an edge to an entered vertex closes a cycle), so the components are
+// the pieces of the search tree between bridges: a vertex opens a new component exactly when its
+// entering edge is a bridge, and otherwise belongs to the component of the vertex it was entered
+// from. When the search leaves a vertex that opened a component, that whole component has been
+// searched; its degree is the bridge that entered it plus the bridges counted in its frame, those
+// that leave the component further down. The root's component has no entering bridge and is
+// closed when the search ends.
 void dfs1(unsigned v, unsigned p) {
     push1(v, p, off[v]);
     while (!st.empty()) {
@@ -223,16 +284,16 @@ void dfs1(unsigned v, unsigned p) {
             }
         } else {
             const int low = up[u];
-            const bool bridge = e != kNone && low == enter[u];
+            const bool bridge = e != kRootEdge && low == enter[u];
             const unsigned ends = below;
             st.pop_back();
             if (st.empty()) {
-                leaves += ends == 1;
+                close_component(ends);
             } else {
                 auto& [x, xe, xnext, xbelow] = st.back();
                 if (low < up[x]) up[x] = low;
                 if (bridge) {
-                    leaves += ends == 0;  // its degree: the entering bridge alone
+                    close_component(ends + 1);
                     ++xbelow;
                 } else {
                     xbelow += ends;  // u's component is x's
@@ -242,53 +303,20 @@ void dfs1(unsigned v, unsigned p) {
     }
 }
 
+// The exit status: 0 with the answer written, 1 for a graph that is not connected.
 int solve() {
-    long long token;
-    if (!read_integer(token) || token < 1 || token > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
-    const int n = static_cast<int>(token);
-    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("m: expected an integer from 0 to 2147483647");
-    const int m = static_cast<int>(token);
-    // The 0-based ends of edge i, stored as they arrive, so that a count the input does not back
-    // never sizes anything.
-    std::vector<std::pair<unsigned, unsigned>> ed;
-    ed.reserve(static_cast<std::size_t>(m < (1 << 16) ? m : (1 << 16)));
-    for (int i = 0; i < m; ++i) {
-        long long a, b;
-        if (!read_integer(a) || a < 1 || a > n || !read_integer(b) || b < 1 || b > n) {
-            fail("edge %d of %d: expected two vertex numbers from 1 to %d", i + 1, m, n);
-        }
-        ed.push_back({static_cast<unsigned>(a - 1), static_cast<unsigned>(b - 1)});
-    }
-    // Fewer than n - 1 edges cannot connect n vertices: the search would find a component of
-    // degree 0 and end with status 1, so end that way now, before sizing the n vertex tables.
-    if (m < n - 1) return 1;
-
-    const unsigned un = static_cast<unsigned>(n);
-    // Counting sort by end: off[v] first counts the entries of v, then marks where its list ends;
-    // placing the edges from the last to the first moves it back to where the list starts.
-    off.assign(un + std::size_t{1}, 0);
-    for (const auto& [a, b] : ed) {
-        ++off[a];
-        ++off[b];
-    }
-    for (unsigned v = 1; v < un; ++v) off[v] += off[v - 1];
-    off[un] = off[un - 1];
-    gr.resize(2 * ed.size());
-    for (unsigned i = static_cast<unsigned>(ed.size()); i-- > 0;) {
-        const auto [a, b] = ed[i];
-        gr[--off[b]] = {a, i, 0};
-        gr[--off[a]] = {b, i, 0};
-    }
-    for (auto& [w, i, from] : gr) from = off[w];
-    // The lists hold every edge with both its ends; the endpoint arrays are not needed again.
-    std::vector<std::pair<unsigned, unsigned>>().swap(ed);
-
-    enter.assign(un, -1);
-    up.assign(un, 0);
-    st.reserve(un);  // the deepest search nests n calls; reserved, so that it never moves
-    dfs1(0, kNone);
+    unsigned n;
+    std::vector<std::pair<unsigned, unsigned>> ed = read_graph(n);
+    // Fewer than n - 1 edges cannot connect n vertices: the search would leave a vertex unreached,
+    // so end that way now, before sizing the n vertex tables.
+    if (ed.size() < n - 1) return 1;
+    build_lists(n, ed);
+    enter.assign(n, -1);
+    up.assign(n, 0);
+    st.reserve(n);  // the deepest search nests n calls; reserved, so that it never moves
+    dfs1(0, kRootEdge);
     // A vertex the search did not reach forms a component without a bridge end: not connected.
-    if (t < n) return 1;
+    if (t < static_cast<int>(n)) return 1;
     // The graph is connected, so its components and bridges form a tree, and the leaf count alone
     // decides: when there are two components or more, each has a bridge end, and a lone component
     // has degree 0 and is no leaf: (0 + 1) / 2 = 0.

@@ -1,11 +1,20 @@
-// treebalance: reads n, the parents p(1) .. p(n-1) (node 0 is the root) and the values of nodes
+// treebalance: reads n, the parents of nodes 1 .. n-1 (node 0 is the root) and the values of nodes
 // 0 .. n-1, and prints, with no line end, the total over the nodes reachable from node 0 of
-// |value - sum of its children's values|. Each term is taken in 32 bits: the difference wraps
-// modulo 2^32, and its magnitude too, so |-2^31| is -2^31; the total wraps modulo 2^64.
-// Time and memory O(n). When every parent precedes its child (chains, and trees grown node by
-// node), every node is reachable and the children's sums are gathered in one pass over the
-// parents; otherwise the depth-first pass runs on an explicit stack, children in increasing node
-// order, so a chain of millions of nodes fits the default stack.
+// |value - sum of its children's values|.
+// Method: a depth-first pass from the root over the children lists, children in increasing node
+// order, adds each reached node's term; when every parent precedes its child, every node is
+// reached, and one pass over the parents gathers the children's sums instead.
+// Time O(n), memory O(n) (about 140 MiB for 10^7 nodes whose parents precede them, about 300 MiB
+// for 10^7 nodes in any other order).
+// Widths: a term is taken in 32 bits: only the low 32 bits of the children's sum enter it, so sums
+// are kept modulo 2^32; the difference wraps modulo 2^32 and so does its magnitude (|-2^31| stays
+// -2^31). The total wraps modulo 2^64, kept unsigned and written as signed. Node numbers and list
+// positions stay below 2^31.
+// Tests: tests/treebalance_test.cpp (exact cases, parent-chain models, deep chains); the failure
+// shape also in tests/malformed_test.cpp.
+//
+// The depth-first pass runs on an explicit stack, so a chain of millions of nodes fits the default
+// stack, and each child's entry in the flat children lists carries what a step down needs.
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -153,6 +162,9 @@ bool read_integer(long long& out) {
 }
 // ---- block reader: end ----
 
+// Entries reserved for the input's tokens before the input has backed the count that announces them.
+constexpr unsigned kFirstReserve = 1 << 16;
+
 int n;
 // The children lists, flat: the children of each node stand together in v, in increasing node
 // order, and the entry of child c holds what the pass needs of c: where c's own children stand in
@@ -230,17 +242,16 @@ void solve() {
     const unsigned un = static_cast<unsigned>(n);
     // Parents and values are stored as they arrive, so that an n the input does not back never
     // sizes anything; the work on the tree starts once all 2n - 1 tokens are in.
-    const std::size_t first = un < (1u << 16) ? un : (1u << 16);
     std::vector<unsigned> par;       // the parent of node k at k - 1
     std::vector<std::uint32_t> val;  // the node values, modulo 2^32
     bool ordered = true;             // every parent so far precedes its child
-    par.reserve(first);
+    par.reserve(std::min(un, kFirstReserve));
     for (unsigned k = 1; k < un; ++k) {
         if (!read_integer(x) || x < 0 || x >= n) fail("parent of node %u: expected a node number from 0 to %d", k, n - 1);
         par.push_back(static_cast<unsigned>(x));
         ordered &= x < k;
     }
-    val.reserve(first);
+    val.reserve(std::min(un, kFirstReserve));
     for (unsigned k = 0; k < un; ++k) {
         if (!read_integer(x) || x < INT32_MIN || x > INT32_MAX) {
             fail("value %u of %d: expected an integer from -2147483648 to 2147483647", k + 1, n);
