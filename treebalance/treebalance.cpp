@@ -294,8 +294,6 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
-    // The answer goes through std::cout alone, so unsynchronised streams write the same bytes.
-    std::ios::sync_with_stdio(false);
     solve();
     return 0;
 }
