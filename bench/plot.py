@@ -71,10 +71,10 @@ def chart_script(problem, series, floor, png, stamp):
         title += f"\\npeak memory stays at the start-up size, {floor[1]:.1f} MiB, at every size (no panel)"
     width = 640 * len(panels)
     lines = [
-        f"set terminal pngcairo size {width},540 font ',10' noenhanced",
+        f"set terminal pngcairo size {width},580 font ',10' noenhanced",
         f"set output '{png}'",
         f"set multiplot layout 1,{len(panels)} title \"{title}\" font ',9'",
-        "set logscale xy", "set grid", "set key top left opaque",
+        "set logscale xy", "set grid", "set key below",  # beside the data, never over it
         f"set xlabel '{SIZE_LABEL.get(problem, 'instance size')}'",
         "set xrange [%g:%g]" % span([s for s, _, _ in points]),
     ]
