@@ -43,10 +43,6 @@ def descendants(pid):
     return found
 
 
-def built(*programs):
-    return all(os.access(os.path.join(BUILD, "bin", p), os.X_OK) for p in programs)
-
-
 class Compare(unittest.TestCase):
     def test_agreeing_solvers(self):
         status, out, _ = tool("compare", "fracprod", stdin=b"3")
@@ -62,7 +58,6 @@ class Compare(unittest.TestCase):
         self.assertEqual(out.splitlines()[-1], "answers differ: fracprod_closed = fracprod_stepwise | "
                          "fracprod_deferred; not right: fracprod_deferred")
 
-    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
     def test_valid_different_pairs_and_a_wrong_one(self):
         status, out, _ = tool("compare", "dotpair", stdin=b"2 0 1 0 0 0")
         self.assertEqual(status, 0, out)
@@ -148,7 +143,6 @@ class Hunt(unittest.TestCase):
         self.assertIn("-1152922241303950080 2305842921117090049", out)
         self.assertGreater(len(blocks), 3)
 
-    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
     def test_dotpair_hit_only_modulo_2_32(self):
         status, out, _ = tool("hunt", "dotpair", "--seed", "1", "--budget", "30")
         self.assertEqual(status, 1, out)
@@ -161,7 +155,6 @@ class Hunt(unittest.TestCase):
         self.assertNotEqual(total, k)
         self.assertEqual(total % (1 << 32), k % (1 << 32))
 
-    @unittest.skipUnless(built("stickmax_table", "stickmax_layered"), "stick-digit solvers not built")
     def test_stickdigits_list_order(self):
         status, out, _ = tool("hunt", "stickdigits", "--seed", "1", "--budget", "30")
         self.assertEqual(status, 1, out)
@@ -273,7 +266,6 @@ class Testset(unittest.TestCase):
                         "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
             self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
 
-    @unittest.skipUnless(built("dotpair_buckets", "dotpair_scan"), "dot-product solvers not built")
     def test_dotpair_set_is_rebuilt_and_follows_a_model_of_the_scan(self):
         out, files = self.make("dotpair", "testset-d", "--max-size", "300")
         self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300")[1])
