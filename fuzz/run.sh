@@ -6,7 +6,8 @@
 #   fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]      (in any order)
 #
 # SECONDS per program, default 60. Every program of programs.txt is fuzzed unless problems or
-# programs are named. The seeds are small instances of every kind of tools/gen (fuzz/seeds.py).
+# programs are named. The seeds are small instances from tools/gen, one of each shape it makes
+# (fuzz/seeds.py).
 # Environment:
 #   FUZZ_JOBS           programs fuzzed at once (default: the cores, at most 4)
 #   FUZZ_TIMEOUT_MS     afl-fuzz's time-out for one run (default 250; a run over 1 s is a hang)
