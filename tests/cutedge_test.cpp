@@ -71,11 +71,7 @@ TEST(CutedgeCover, Messages) {
         {"3 2 1 4 2 3", "cutedge_cover: edge 1 of 2: expected two vertex numbers from 1 to 3\n"},
         {"3 2 1 2 2", "cutedge_cover: edge 2 of 2: expected two vertex numbers from 1 to 3\n"},
     };
-    for (const auto& [in, err] : kMessages) {
-        const Outcome r = run_program(kCover, in);
-        EXPECT_EQ(r.err, err) << "stdin: " << in;
-        EXPECT_EQ(r.status, 2) << "stdin: " << in;
-    }
+    for (const auto& [in, err] : kMessages) expect_message(kCover, in, err);
 }
 
 // A model of the program: tokens by stream extraction, bridges by deleting each edge in turn,

@@ -67,11 +67,7 @@ TEST(Rankweight, Messages) {
         {"3 1 2", "rankweight: value 3 of 3" + kValue},
         {"1 2147483648", "rankweight: value 1 of 1" + kValue},
     };
-    for (const auto& [in, err] : kMessages) {
-        const Outcome r = run_program(kRankweight, in);
-        EXPECT_EQ(r.err, err) << "stdin: " << in;
-        EXPECT_EQ(r.status, 2) << "stdin: " << in;
-    }
+    for (const auto& [in, err] : kMessages) expect_message(kRankweight, in, err);
 }
 
 // Counts the input cannot back end at once, with or without a weighted sum to compute.

@@ -62,11 +62,7 @@ TEST(Treebalance, Messages) {
         {"2 0", "treebalance: value 1 of 2" + kValue},
         {"2 0 5 x", "treebalance: value 2 of 2" + kValue},
     };
-    for (const auto& [in, err] : kMessages) {
-        const Outcome r = run_program(kBalance, in);
-        EXPECT_EQ(r.err, err) << "stdin: " << in;
-        EXPECT_EQ(r.status, 2) << "stdin: " << in;
-    }
+    for (const auto& [in, err] : kMessages) expect_message(kBalance, in, err);
 }
 
 // A model of the program: tokens by stream extraction, reachability by walking each node's parent
