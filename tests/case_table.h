@@ -69,9 +69,6 @@ inline void expect_case(const std::string& path, const Case& c, const RunOptions
     }
 }
 
-inline void expect_cases(const std::string& path, std::span<const Case> cases, const RunOptions& options = {}) {
-    for (const Case& c : cases) expect_case(path, c, options);
-}
 
 // The names of a table that is meant to cover every program, checked against the build's list.
 inline void expect_every_program(const std::vector<std::string>& names) {
