@@ -2,11 +2,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <iostream>
+#include <ostream>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_program.h"
@@ -78,46 +79,46 @@ inline void expect_every_program(const std::vector<std::string>& names) {
     EXPECT_EQ(names, all) << "the table must name every program of programs.txt, in its order";
 }
 
-// One test for each row of a table, named <Suite>.<Table>/<the row's name, other characters as _>,
-// so that ctest -R picks one row, or the whole table by <Suite>.<Table>/. Called at namespace scope,
-// before the tests run, on a table that lives as long:
-//   const bool kRows = register_rows("Tiersum.Cases", kCases, check);
-class RowTest : public testing::Test {
-  public:
-    explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
-    void TestBody() override { body_(); }
+// A table of cases is a value-parameterised test: one test for each row, named
+// <Suite>.<Table>/<the row's name>, so that ctest -R picks one row, or the whole table by
+// <Suite>.<Table>/. The suite is a fixture (its other tests are TEST_F, as GoogleTest wants):
+//   class Tiersum : public testing::TestWithParam<Case> {};
+//   TEST_P(Tiersum, Cases) { expect_case(kTiersum, GetParam()); }
+//   INSTANTIATE_TEST_SUITE_P(, Tiersum, testing::ValuesIn(kCases), row_name<Case>);
+// A name two rows share stops the test program before any test runs (and so the build, which
+// lists the tests).
 
-  private:
-    std::function<void()> body_;
-};
-
-template <typename Rows, typename Check>
-bool register_rows(const std::string& table, const Rows& rows, Check check) {
-    const std::string suite = table.substr(0, table.find('.'));
-    const std::string prefix = table.substr(table.find('.') + 1) + "/";
-    std::set<std::string> taken;
-    for (const auto& row : rows) {
-        std::string name;
-        for (const char ch : std::string(row.name)) {
-            const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-            if (word) {
-                name += ch;
-            } else if (!name.empty() && name.back() != '_') {
-                name += '_';
-            }
+// A row's name as a test name: a sign before a digit spelt out (n = -1 is n_minus_1, +1 plus_1),
+// any other run of characters but letters and digits one _.
+inline std::string test_name(std::string_view text) {
+    std::string name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        const bool sign = (ch == '-' || ch == '+') && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (word) {
+            name += ch;
+        } else if (sign) {
+            if (!name.empty() && name.back() != '_') name += '_';
+            name += ch == '-' ? "minus_" : "plus_";
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
         }
-        while (!name.empty() && name.back() == '_') name.pop_back();
-        name = prefix + name;
-        const std::string base = name;
-        for (int copy = 2; !taken.insert(name).second; ++copy) name = base + "_" + std::to_string(copy);
-        testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                              [&row, check]() -> testing::Test* { return new RowTest([&row, check] { check(row); }); });
     }
-    return true;
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
 }
 
-// The same for a table of cases of one program.
-inline bool register_cases(const std::string& table, const std::string& path, std::span<const Case> cases,
-                           const RunOptions& options = {}) {
-    return register_rows(table, cases, [path, options](const Case& c) { expect_case(path, c, options); });
+// GoogleTest refuses a name two rows share, on standard error, which the build's listing of the
+// tests does not show: the name is said on standard output too.
+template <typename Row>
+std::string row_name(const testing::TestParamInfo<Row>& info) {
+    static std::set<std::string> taken;
+    if (info.index == 0) taken.clear();  // a new table
+    std::string name = test_name(info.param.name);
+    if (!taken.insert(name).second) std::cout << "two rows of a table are named " << name << std::endl;
+    return name;
 }
+
+// How GoogleTest shows a row (where GetParam() = ...): by its name.
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

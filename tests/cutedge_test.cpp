@@ -58,9 +58,13 @@ const Case kCases[] = {
     {"huge m on a small graph", "2 2147483647 1 2 2 1", "", 2},
 };
 
-const bool kRows = register_cases("CutedgeCover.Cases", kCover, kCases);
+class CutedgeCover : public testing::TestWithParam<Case> {};
 
-TEST(CutedgeCover, Messages) {
+TEST_P(CutedgeCover, Cases) { expect_case(kCover, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, CutedgeCover, testing::ValuesIn(kCases), row_name<Case>);
+
+TEST_F(CutedgeCover, Messages) {
     const std::string kN = "cutedge_cover: n: expected an integer from 1 to 2147483647\n";
     const std::string kM = "cutedge_cover: m: expected an integer from 0 to 2147483647\n";
     const std::pair<const char*, std::string> kMessages[] = {
@@ -142,7 +146,7 @@ void expect_model(const std::string& in) {
 
 // The program's own reader must take and refuse exactly what `>>` into an int does, wherever the
 // token stands: as n, as m, and as an endpoint (where what follows it is never read).
-TEST(CutedgeCover, ReadsTokensAsStreamExtraction) {
+TEST_F(CutedgeCover, ReadsTokensAsStreamExtraction) {
     const std::string tokens[] = {
         "2", "+2", "-2", "02", "0000000002", "00000000000000000000000000002", "-0", "+0", "0", "1",
         "2x", "2.5", "2e3", "0x2", "+", "-", "+-2", "-+2", "- 2", "++2", "", " ", "x", "x2",
@@ -160,7 +164,7 @@ TEST(CutedgeCover, ReadsTokensAsStreamExtraction) {
 
 // Whitespace runs that put a sign, a digit string or a glued token across any boundary where a
 // reader might take its next block of input.
-TEST(CutedgeCover, ReadsTokensAcrossBlockBoundaries) {
+TEST_F(CutedgeCover, ReadsTokensAcrossBlockBoundaries) {
     for (const std::size_t block : {4096u, 65536u}) {
         for (std::size_t pad = block - 4; pad <= block + 2; ++pad) {
             for (const char* tok : {"+2", "-2", "-", "2x", "0000000000002", "2147483648"}) {
@@ -172,7 +176,7 @@ TEST(CutedgeCover, ReadsTokensAcrossBlockBoundaries) {
 
 // Small multigraphs, connected or not, with self-loops and parallel edges; each is also run with
 // its edges shuffled and ends swapped, which must not change the answer.
-TEST(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
+TEST_F(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
     std::mt19937 rng(515);
     for (int iter = 0; iter < 250; ++iter) {
         const int n = 1 + static_cast<int>(rng() % 12);
@@ -209,7 +213,7 @@ TEST(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
 // earlier ones by one edge each (sometimes doubled, which merges the two), an occasional blob is
 // left hanging from nothing, and the vertex numbers are shuffled, so vertex 1 may sit anywhere.
 // Components then open at every depth of the search and close with every degree.
-TEST(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
+TEST_F(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
     std::mt19937 rng(5151);
     const auto pick = [&rng](std::size_t count) { return static_cast<std::size_t>(rng() % count); };
     for (int iter = 0; iter < 200; ++iter) {
@@ -247,7 +251,7 @@ TEST(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
 }
 
 // Searches one call deep per vertex: the child gets an 8 MiB stack, far less than recursion needs.
-TEST(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
+TEST_F(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     const int n = 1000000;
     const RunOptions deep{.timeout_seconds = 120, .stack_bytes = 8u << 20};
     std::string path = std::to_string(n) + " " + std::to_string(n - 1) + "\n";

@@ -107,13 +107,20 @@ void expect_column(std::span<const std::string> builds, const BothCase& row, con
     for (const std::string& bin : builds) expect_case(bin, c, RunOptions{.timeout_seconds = 20});
 }
 
-const bool kRows = register_rows("Dotpair.Cases", kCases, [](const BothCase& row) {
+void PrintTo(const BothCase& row, std::ostream* os) { *os << row.name; }
+
+class Dotpair : public testing::TestWithParam<BothCase> {};
+
+TEST_P(Dotpair, Cases) {
+    const BothCase& row = GetParam();
     expect_column(kBucketBuilds, row, row.buckets);
     expect_column(kScanBuilds, row, row.scan);
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Dotpair, testing::ValuesIn(kCases), row_name<BothCase>);
 
 // The message forms: the item read, then what was expected of it.
-TEST(Dotpair, Messages) {
+TEST_F(Dotpair, Messages) {
     const struct {
         const std::string& bin;
         const char* in;
@@ -374,7 +381,7 @@ TEST(DotpairScan, VectorBlocksFindAHitInEveryPlace) {
 
 // Where the two agree (components below 2^31, K from 0 to 2^32 - 1, no sum reaching 2^32): the
 // same answer on whether a pair exists, each printing the pair of its own rule.
-TEST(Dotpair, SolversAgreeWhereTheirArithmeticDoes) {
+TEST_F(Dotpair, SolversAgreeWhereTheirArithmeticDoes) {
     ResidueGen g{std::mt19937_64(2022), {}, {}, 0};
     int found = 0;
     for (int iter = 0; iter < 250; ++iter) {

@@ -83,12 +83,19 @@ void expect_outcome(const std::string& path, const std::string& in, const std::s
     }
 }
 
-const bool kRows = register_rows("Fracprod.Cases", kCases, [](const Row& row) {
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+class Fracprod : public testing::TestWithParam<Row> {};
+
+TEST_P(Fracprod, Cases) {
+    const Row& row = GetParam();
     SCOPED_TRACE("stdin: " + row.in);
     expect_outcome(kClosed, row.in, row.closed);
     expect_outcome(kStepwise, row.in, row.stepwise);
     expect_outcome(kDeferred, row.in, row.deferred);
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Fracprod, testing::ValuesIn(kCases), row_name<Row>);
 
 // The exact product of (k-1)(k+1)/k^2 by prime exponents: no gcd, no running fraction.
 std::string exact_product(long long n) {
@@ -130,7 +137,7 @@ std::string deferred_model(unsigned n) {
     return std::to_string(p) + " " + std::to_string(q);
 }
 
-TEST(Fracprod, SmallNMatchExactProduct) {
+TEST_F(Fracprod, SmallNMatchExactProduct) {
     for (long long n = 0; n <= 120; ++n) {
         SCOPED_TRACE("n = " + std::to_string(n));
         const std::string in = std::to_string(n);
@@ -147,7 +154,7 @@ TEST(Fracprod, SmallNMatchExactProduct) {
     }
 }
 
-TEST(Fracprod, StepwiseFollowsClosedFormUpToItsFirstWrap) {
+TEST_F(Fracprod, StepwiseFollowsClosedFormUpToItsFirstWrap) {
     std::mt19937_64 rng(20261221);
     std::uniform_int_distribution<long long> pick(121, kFirstStepwiseWrap - 1);
     for (int i = 0; i < 12; ++i) {

@@ -56,9 +56,13 @@ const Case kCases[] = {
     {"a sign alone", "2 1 -", "", 2},
 };
 
-const bool kRows = register_cases("Rankweight.Cases", kRankweight, kCases);
+class Rankweight : public testing::TestWithParam<Case> {};
 
-TEST(Rankweight, Messages) {
+TEST_P(Rankweight, Cases) { expect_case(kRankweight, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, Rankweight, testing::ValuesIn(kCases), row_name<Case>);
+
+TEST_F(Rankweight, Messages) {
     const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";
     const std::pair<const char*, std::string> kMessages[] = {
         {"", "rankweight: N: expected an integer from 0 to 2147483647\n"},
@@ -71,7 +75,7 @@ TEST(Rankweight, Messages) {
 }
 
 // Counts the input cannot back end at once, with or without a weighted sum to compute.
-TEST(Rankweight, CountBeyondTheInput) {
+TEST_F(Rankweight, CountBeyondTheInput) {
     for (const char* in : {"2000000000 1 2 3", "1996488704 1 2 3", "2147483647 5", "998244352 1"}) {
         SCOPED_TRACE(in);
         const Outcome r = run_program(kRankweight, in);
@@ -131,7 +135,7 @@ std::string instance(const std::vector<long long>& values) {
     return in;
 }
 
-TEST(Rankweight, MatchesBruteForceSums) {
+TEST_F(Rankweight, MatchesBruteForceSums) {
     std::mt19937_64 rng(998244353);
     auto value = [&](int kind) -> long long {
         switch (kind) {
@@ -183,7 +187,7 @@ std::string sorted_model(std::vector<long long> values) {
 // 0 and -1, at powers of 256 either side, at the ends of the range), runs of equal values where
 // the weighted part ends, values already in order or in reverse, and sizes on both sides of where
 // a part is sorted by comparisons (64) or split by its top byte first (32768).
-TEST(Rankweight, OrdersAsASortAcrossKeyBytes) {
+TEST_F(Rankweight, OrdersAsASortAcrossKeyBytes) {
     std::mt19937_64 rng(256);
     const long long centres[] = {0, 256, -256, 65536, -65536, 16777216, -16777216, 1LL << 30, -(1LL << 30),
                                  INT32_MAX, INT32_MIN};
@@ -336,7 +340,7 @@ const std::string kTokens[] = {
     "-+5", "- 5", "12x", "5-3", "0x10", "1.5", "1e5", "x", "\x01", "\xa0" "5", std::string("\0", 1),
     std::string("5\0", 2), "\t\v\f\r\n7", "7\r\n", ""};
 
-TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
+TEST_F(Rankweight, ReadsExactlyWhatExtractionReads) {
     for (const std::string& t : kTokens) {
         SCOPED_TRACE("token: " + t);
         expect_same_as_extraction("1 " + t);
@@ -349,7 +353,7 @@ TEST(Rankweight, ReadsExactlyWhatExtractionReads) {
 // Every token in reads of one byte each, and cut once at every place, with white space after it
 // or the end of the input. A program that waits past its last token fails the first case: the
 // loops stop there rather than wait out the rest.
-TEST(Rankweight, ReadsTokensCutAnywhere) {
+TEST_F(Rankweight, ReadsTokensCutAnywhere) {
     for (const std::string& t : kTokens) {
         for (const std::string& in : {"3 " + t + " 2 1\n", "2 9 " + t}) {
             SCOPED_TRACE("input: " + in);
@@ -366,7 +370,7 @@ TEST(Rankweight, ReadsTokensCutAnywhere) {
 
 // Tokens, signs and white space runs that straddle the end of a full block (from a file, whose
 // reads fill the block), or that start a read, and many values in reads of random sizes.
-TEST(Rankweight, ReadsAcrossBlockBoundaries) {
+TEST_F(Rankweight, ReadsAcrossBlockBoundaries) {
     for (const char* t : {"-2147483648", "+2147483647", "-2147483649", "+", "12345678901234567"}) {
         for (std::size_t pad = 65520; pad <= 65540; ++pad) {
             const std::string in = "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9\n";

@@ -82,36 +82,34 @@ const Pair kCases[] = {
     {"N above 100008", "100009 1 1", "-1\n", kRefused},
     {"length table of N + 1 = 2^30 entries", "1073741823 1 1", kRefused, kRefused},
     {"largest N", "2147483647 0", kRefused, kRefused},
+    // Malformed input is refused by both, whatever N is.
+    {"empty input", "", kRefused, kRefused},
+    {"M missing", "7", kRefused, kRefused},
+    {"a digit missing", "7 2 1", kRefused, kRefused},
+    {"digit 10", "7 2 1 10", kRefused, kRefused},
+    {"digit -1", "7 2 -1 1", kRefused, kRefused},
+    {"bad digit with negative N", "-5 1 10", kRefused, kRefused},
+    {"missing digit with negative N", "-5 3 1", kRefused, kRefused},
+    {"N not a number", "x 1 1", kRefused, kRefused},
+    {"sign alone", "- 1 1", kRefused, kRefused},
+    {"N one past 2^31 - 1", "2147483648 1 1", kRefused, kRefused},
+    {"N one past -2^31", "-2147483649 1 1", kRefused, kRefused},
+    {"M one past 2^31 - 1", "7 2147483648 1", kRefused, kRefused},
+    {"a count the input cannot back", "7 2000000000 1 7 1", kRefused, kRefused},
+    {"a digit glued to junk", "7 2 1x 7", kRefused, kRefused},
 };
 
-const bool kRows = register_rows("Stickdigits.Cases", kCases, [](const Pair& p) { expect_pairs(std::span(&p, 1)); });
+void PrintTo(const Pair& p, std::ostream* os) { *os << p.name; }
 
-// Malformed input is refused by both, whatever N is.
-const Case kBadInputCases[] = {
-    {"empty input", "", "", 2},
-    {"M missing", "7", "", 2},
-    {"a digit missing", "7 2 1", "", 2},
-    {"digit 10", "7 2 1 10", "", 2},
-    {"digit -1", "7 2 -1 1", "", 2},
-    {"bad digit with negative N", "-5 1 10", "", 2},
-    {"missing digit with negative N", "-5 3 1", "", 2},
-    {"N not a number", "x 1 1", "", 2},
-    {"sign alone", "- 1 1", "", 2},
-    {"N one past 2^31 - 1", "2147483648 1 1", "", 2},
-    {"N one past -2^31", "-2147483649 1 1", "", 2},
-    {"M one past 2^31 - 1", "7 2147483648 1", "", 2},
-    {"a count the input cannot back", "7 2000000000 1 7 1", "", 2},
-    {"a digit glued to junk", "7 2 1x 7", "", 2},
-};
+class Stickdigits : public testing::TestWithParam<Pair> {};
 
-const bool kBadInputRows = register_rows("Stickdigits.BadInput", kBadInputCases, [](const Case& c) {
-    expect_case(kTable, c);
-    expect_case(kLayered, c);
-});
+TEST_P(Stickdigits, Cases) { expect_pairs(std::span(&GetParam(), 1)); }
+
+INSTANTIATE_TEST_SUITE_P(, Stickdigits, testing::ValuesIn(kCases), row_name<Pair>);
 
 // The layered sets hold totals up to 100006, and every total tested is at most N - 2: N = 100008
 // with digit 1 tests total 100006 first, the last one a set holds.
-TEST(Stickdigits, LayeredLimit) {
+TEST_F(Stickdigits, LayeredLimit) {
     const std::string ones = std::string(50004, '1') + "\n";
     const std::string seven_ones = "7" + std::string(50002, '1') + "\n";
     const Pair cases[] = {
@@ -206,7 +204,7 @@ std::vector<int> random_list(std::mt19937& rng, int most) {
     return list;
 }
 
-TEST(Stickdigits, MatchBruteForce) {
+TEST_F(Stickdigits, MatchBruteForce) {
     std::mt19937 rng(20240603);
     for (int iter = 0; iter < 400; ++iter) {
         const int n = std::uniform_int_distribution<int>(-3, 40)(rng);
@@ -228,7 +226,7 @@ TEST(Stickdigits, MatchBruteForce) {
 
 // Totals across many 64-bit words: with the list sorted the two solvers agree whenever a number
 // exists, and otherwise the layered one writes an empty line or zeros.
-TEST(Stickdigits, SolversAgreeOnSortedLists) {
+TEST_F(Stickdigits, SolversAgreeOnSortedLists) {
     std::mt19937 rng(777);
     for (int iter = 0; iter < 60; ++iter) {
         const int n = iter < 50 ? std::uniform_int_distribution<int>(41, 4000)(rng)

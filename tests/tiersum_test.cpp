@@ -39,7 +39,11 @@ const Case kCases[] = {
     {"m not a number", "5 x", "", 2},
 };
 
-const bool kRows = register_cases("Tiersum.Cases", kTiersum, kCases);
+class Tiersum : public testing::TestWithParam<Case> {};
+
+TEST_P(Tiersum, Cases) { expect_case(kTiersum, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, Tiersum, testing::ValuesIn(kCases), row_name<Case>);
 
 // The closed form over 128-bit integers: exact for the n and q used here, then reduced mod 2^64.
 std::uint64_t model(std::uint64_t n, std::uint64_t m) {
@@ -48,7 +52,7 @@ std::uint64_t model(std::uint64_t n, std::uint64_t m) {
     return static_cast<std::uint64_t>(static_cast<u128>(v));
 }
 
-TEST(Tiersum, MatchesClosedForm) {
+TEST_F(Tiersum, MatchesClosedForm) {
     std::mt19937_64 rng(42);
     for (int i = 0; i < 150; ++i) {
         const std::uint64_t n = 1 + rng() % (i < 100 ? 60 : 3000000);
@@ -65,7 +69,7 @@ TEST(Tiersum, MatchesClosedForm) {
 // The loop is dealt round to lanes, with the last n mod (lane count) passes made one by one: every
 // small n and runs of consecutive n at larger sizes cover each remainder for any lane count up to
 // 32, with no whole round, a few rounds and many.
-TEST(Tiersum, EveryRemainderOfTheLanes) {
+TEST_F(Tiersum, EveryRemainderOfTheLanes) {
     std::mt19937_64 rng(7);
     std::vector<std::uint64_t> ns;
     for (std::uint64_t n = 1; n <= 100; ++n) ns.push_back(n);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -50,10 +52,14 @@ const Case kCases[] = {
     {"huge n the input cannot back", "2000000000 0 0 0", "", 2},
 };
 
-const bool kRows = register_cases("Treebalance.Cases", kBalance, kCases);
+class Treebalance : public testing::TestWithParam<Case> {};
+
+TEST_P(Treebalance, Cases) { expect_case(kBalance, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, Treebalance, testing::ValuesIn(kCases), row_name<Case>);
 
 // Parents are named by their node, values by their place from 1.
-TEST(Treebalance, Messages) {
+TEST_F(Treebalance, Messages) {
     const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";
     const std::pair<const char*, std::string> kMessages[] = {
         {"", "treebalance: n: expected an integer from 1 to 2147483647\n"},
@@ -108,7 +114,7 @@ void expect_model(const std::string& in) {
 
 // The program's own reader must take and refuse exactly what `>>` does: as n and as a value
 // (int), and as a parent (long long); a token glued to a non-digit leaves it for the next read.
-TEST(Treebalance, ReadsTokensAsStreamExtraction) {
+TEST_F(Treebalance, ReadsTokensAsStreamExtraction) {
     const std::string tokens[] = {
         "1", "+1", "-1", "01", "0000000001", "00000000000000000000000000001", "-0", "+0", "0",
         "1x", "1.5", "1e3", "0x1", "+", "-", "+-1", "-+1", "- 1", "++1", "", " ", "x", "x1",
@@ -126,7 +132,7 @@ TEST(Treebalance, ReadsTokensAsStreamExtraction) {
 
 // Whitespace runs that put a sign, a digit string or a glued token across any boundary where a
 // reader might take its next block of input.
-TEST(Treebalance, ReadsTokensAcrossBlockBoundaries) {
+TEST_F(Treebalance, ReadsTokensAcrossBlockBoundaries) {
     for (const std::size_t block : {4096u, 65536u}) {
         for (std::size_t pad = block - 4; pad <= block + 2; ++pad) {
             for (const char* tok : {"-7", "+12345", "-", "12x", "2147483648"}) {
@@ -136,9 +142,21 @@ TEST(Treebalance, ReadsTokensAcrossBlockBoundaries) {
     }
 }
 
+// n values, each with a space before it: half of them from `picks`, the others of random widths up
+// to 32 bits.
+std::string random_values(std::mt19937_64& rng, std::size_t n, std::span<const long long> picks) {
+    std::string values;
+    for (std::size_t k = 0; k < n; ++k) {
+        const long long x = rng() % 2 ? picks[rng() % picks.size()]
+                                      : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
+        values += " " + std::to_string(x);
+    }
+    return values;
+}
+
 // Random parent arrays (self-parents and cycles included) and values from small to the 32-bit
 // limits, so that sums run past 32 bits and differences wrap.
-TEST(Treebalance, MatchesParentChainModel) {
+TEST_F(Treebalance, MatchesParentChainModel) {
     std::mt19937_64 rng(71);
     const long long picks[] = {0, 1, -1, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1, 2000000000, -2000000000};
     for (int iter = 0; iter < 250; ++iter) {
@@ -149,11 +167,7 @@ TEST(Treebalance, MatchesParentChainModel) {
             const unsigned long long range = rng() % 4 == 0 ? static_cast<unsigned long long>(n) : static_cast<unsigned long long>(k);
             in += " " + std::to_string(rng() % range);
         }
-        for (int k = 0; k < n; ++k) {
-            const long long x = rng() % 2 ? picks[rng() % std::size(picks)]
-                                          : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
-            in += " " + std::to_string(x);
-        }
+        in += random_values(rng, static_cast<std::size_t>(n), picks);
         expect_model(in);
     }
 }
@@ -164,7 +178,7 @@ TEST(Treebalance, MatchesParentChainModel) {
 // later one, and trees
 // with parent cycles off the root that carry subtrees of their own. Values run to the 32-bit
 // limits, so sums pass 32 bits and differences wrap; a few trees span several input blocks.
-TEST(Treebalance, MatchesParentChainModelOnShapes) {
+TEST_F(Treebalance, MatchesParentChainModelOnShapes) {
     std::mt19937_64 rng(7171);
     const long long picks[] = {0, 1, -1, INT_MAX, INT_MIN, 2000000000, -2000000000};
     for (int iter = 0; iter < 240; ++iter) {
@@ -194,17 +208,13 @@ TEST(Treebalance, MatchesParentChainModelOnShapes) {
         }
         std::string in = std::to_string(n);
         for (unsigned k = 1; k < n; ++k) in += " " + std::to_string(parent[k]);
-        for (unsigned k = 0; k < n; ++k) {
-            const long long x = rng() % 2 ? picks[rng() % std::size(picks)]
-                                          : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
-            in += " " + std::to_string(x);
-        }
+        in += random_values(rng, n, picks);
         expect_model(in);
     }
 }
 
 // Chains of 10^6 nodes, one visit deep per node, with the child's stack set to 8 MiB.
-TEST(Treebalance, DeepChainsUnderAnEightMebibyteStack) {
+TEST_F(Treebalance, DeepChainsUnderAnEightMebibyteStack) {
     const int n = 1000000;
     const RunOptions deep{.timeout_seconds = 120, .stack_bytes = 8u << 20};
     // Node k hangs from k - 1, values k: every inner node differs from its child by 1, the last

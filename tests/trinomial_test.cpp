@@ -60,10 +60,14 @@ const Case kCases[] = {
     {"negated n past 32 bits", "-4294967296 0", "", 2},
 };
 
-const bool kRows = register_cases("Trinomial.Cases", kTrinomial, kCases, {.timeout_seconds = 20});
+class Trinomial : public testing::TestWithParam<Case> {};
+
+TEST_P(Trinomial, Cases) { expect_case(kTrinomial, GetParam(), {.timeout_seconds = 20}); }
+
+INSTANTIATE_TEST_SUITE_P(, Trinomial, testing::ValuesIn(kCases), row_name<Case>);
 
 // The table for n = 2^32 - 1 needs 32 GiB: refused at once with a message, whatever k asks for.
-TEST(Trinomial, TableBeyondMemory) {
+TEST_F(Trinomial, TableBeyondMemory) {
     struct sysinfo info {};
     ASSERT_EQ(sysinfo(&info), 0);
     const double memory = (static_cast<double>(info.totalram) + static_cast<double>(info.totalswap)) * info.mem_unit;
@@ -97,7 +101,7 @@ void expect_coefficient(unsigned n, unsigned k, const std::vector<std::uint64_t>
     expect_answer(run_program(kTrinomial, in), std::to_string(want) + "\n", 0);
 }
 
-TEST(Trinomial, SmallNMatchExpansion) {
+TEST_F(Trinomial, SmallNMatchExpansion) {
     for (unsigned n = 0; n <= 24; ++n) {
         const std::vector<std::uint64_t> c = expansion(n);
         for (unsigned k = 0; k <= 2 * n + 2; ++k) expect_coefficient(n, k, c);
@@ -106,7 +110,7 @@ TEST(Trinomial, SmallNMatchExpansion) {
 
 // The table is built in interleaved blocks with a single chain for the last n mod (block count)
 // entries: sizes on both sides of multiples of 4 and 8 cover every tail length.
-TEST(Trinomial, LargerNMatchExpansion) {
+TEST_F(Trinomial, LargerNMatchExpansion) {
     std::mt19937_64 rng(1000000007);
     for (unsigned n : {61u, 62u, 63u, 64u, 150u, 1023u, 1024u, 1029u, 2500u, 2503u}) {
         const std::vector<std::uint64_t> c = expansion(n);
