@@ -2,23 +2,14 @@
 // its reader (the one rankweight, cutedge_cover and treebalance share) against std::istream
 // extraction on awkward tokens, cut into reads of every size.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -268,64 +259,15 @@ void expect_same_as_extraction(const std::string& in) { expect_outcome(in, run_p
 // input is a file holding all the pieces instead, which reads take in full blocks.
 Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = false) {
     std::string in;
-    for (const std::string& piece : pieces) in += piece;
-    bool ended = from_file;
-    if (!from_file) extract(in, &ended);
-
-    signal(SIGPIPE, SIG_IGN);
-    int fds[2];
-    EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    std::FILE* file = std::tmpfile();
-    std::fwrite(in.data(), 1, in.size(), file);
-    std::fflush(file);
-    std::rewind(file);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const std::string path = resolve_program(kRankweight);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(from_file ? fileno(file) : fds[0], 0);
-        dup2(fileno(out), 1);
-        dup2(fileno(err), 2);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+    std::vector<std::size_t> sizes;
+    for (const std::string& piece : pieces) {
+        in += piece;
+        sizes.push_back(piece.size());
     }
-    close(fds[0]);
-    std::fclose(file);
-    int wstatus = 0;
-    bool gone = false;
-    auto reap = [&] { return gone = gone || waitpid(pid, &wstatus, WNOHANG) == pid; };
-    for (const std::string& piece : from_file ? std::vector<std::string>{} : pieces) {
-        for (int queued = 1; !reap();) {
-            ioctl(fds[1], FIONREAD, &queued);
-            if (queued == 0) break;
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-        if (gone) break;
-        for (std::size_t at = 0; at < piece.size();) {
-            const ssize_t put = write(fds[1], piece.data() + at, piece.size() - at);
-            if (put <= 0) break;  // the program has gone
-            at += static_cast<std::size_t>(put);
-        }
-    }
-    if (ended) close(fds[1]);
-    Outcome r;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!reap() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!gone) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &wstatus, 0);
-        r.timed_out = true;
-    }
-    if (!ended) close(fds[1]);
-    for (auto [written, into] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-        std::rewind(written);
-        for (int c; (c = std::fgetc(written)) != EOF;) into->push_back(static_cast<char>(c));
-        std::fclose(written);
-    }
-    if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
-    if (WIFSIGNALED(wstatus)) r.signal = WTERMSIG(wstatus);
-    return r;
+    bool ended = false;
+    extract(in, &ended);
+    if (from_file) return run_program(kRankweight, in, {.input = Input::file});
+    return run_program(kRankweight, in, {.input = ended ? Input::pipe : Input::held_open, .paced = sizes});
 }
 
 // Awkward tokens: signs, leading zeros, values one past the 32-bit and the 64-bit range on either

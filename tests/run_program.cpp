@@ -10,10 +10,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,6 +27,22 @@ void make_pipe(int fds[2]) {
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Reads what is there; returns false at end of file.
+// An unlinked file that holds `bytes`, read from its start.
+int file_holding(std::string_view bytes) {
+    char name[] = "/tmp/run_program.XXXXXX";
+    const int fd = mkostemp(name, O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(std::string("mkostemp: ") + std::strerror(errno));
+    unlink(name);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t put = write(fd, bytes.data() + at, bytes.size() - at);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) throw std::runtime_error(std::string("write: ") + std::strerror(errno));
+        at += static_cast<std::size_t>(put);
+    }
+    lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
 bool drain(int fd, std::string& into) {
     char buf[65536];
     for (;;) {
@@ -59,6 +77,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     make_pipe(out);
     make_pipe(err);
     const bool collect_out = options.output == Output::pipe;
+    const int file_fd = options.input == Input::file ? file_holding(input) : -1;
 
     // Built before the fork: the child only calls what is safe there.
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
@@ -73,6 +92,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
             case Input::pipe:
             case Input::held_open: dup2(in[0], 0); break;
             case Input::closed: close(0); break;
+            case Input::file: dup2(file_fd, 0); break;
             case Input::directory: {
                 const int fd = open("/", O_RDONLY | O_DIRECTORY);
                 if (fd != 0) {
@@ -110,6 +130,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         _exit(127);
     }
     close(in[0]);
+    if (file_fd >= 0) close(file_fd);
     close(out[1]);
     close(err[1]);
     // The child's output goes nowhere we read: no reader at all, or not a pipe of ours.
@@ -127,6 +148,9 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
 
     Outcome r;
     std::size_t written = 0;
+    // Paced input: where the piece being written ends, and how many of the sizes are used.
+    std::size_t pieces = options.paced.empty() ? 0 : 1;
+    std::size_t piece_end = options.paced.empty() ? input.size() : std::min(options.paced[0], input.size());
     const auto input_done = [&] {
         if (options.input == Input::held_open) {
             held_fd = in_fd;
@@ -145,7 +169,17 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         int out_i = -1, err_i = -1, in_i = -1;
         if (out_open) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
         if (err_open) { err_i = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
-        if (in_fd >= 0) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
+        // A piece written in full: the next one once the child has read it all.
+        if (in_fd >= 0 && written == piece_end) {
+            int queued = 0;
+            if (ioctl(in_fd, FIONREAD, &queued) == 0 && queued == 0) {
+                piece_end = pieces < options.paced.size() ? std::min(piece_end + options.paced[pieces], input.size())
+                                                          : input.size();
+                ++pieces;
+            }
+        }
+        const bool waiting = in_fd >= 0 && written == piece_end;
+        if (in_fd >= 0 && !waiting) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                               deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) {
@@ -153,14 +187,17 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
             r.timed_out = true;
             break;
         }
-        const int ready = poll(fds, n, static_cast<int>(std::min<long long>(left, 1000)));
+        // While a piece waits, look again every 50 microseconds.
+        const long long ns = waiting ? 50000 : std::min<long long>(left, 1000) * 1000000;
+        const timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        const int ready = ppoll(fds, n, &wait, nullptr);
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
         if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out);
         if (err_i >= 0 && fds[err_i].revents) err_open = drain(err[0], r.err);
         if (in_i >= 0 && fds[in_i].revents) {
             const ssize_t put = (fds[in_i].revents & POLLOUT)
-                                    ? write(in_fd, input.data() + written, input.size() - written)
+                                    ? write(in_fd, input.data() + written, piece_end - written)
                                     : -1;
             if (put > 0) written += static_cast<std::size_t>(put);
             if (put < 0 && errno != EAGAIN && errno != EINTR) {

@@ -11,6 +11,7 @@ enum class Input {
     held_open,  // a pipe that carries the input and stays open until the child has ended
     closed,     // no descriptor 0 at all
     directory,  // opened on a directory, so that every read fails
+    file,       // a regular file that holds the input, which reads take in full blocks
 };
 
 // What the child's standard output is.
@@ -30,6 +31,10 @@ struct RunOptions {
     Output output = Output::pipe;
     bool ignore_sigpipe = false;          // the child starts with SIGPIPE ignored, else at its default
     std::vector<std::string> arguments = {};  // after the program's own name
+    // Paced input (through a pipe): the input in pieces of these sizes (the rest, if any, as one
+    // more), each written only once the child has taken every byte before it, so that each piece
+    // ends where one of the child's reads ends.
+    std::vector<std::size_t> paced = {};
 };
 
 struct Outcome {

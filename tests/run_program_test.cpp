@@ -1,8 +1,9 @@
-// The process runner itself: large data both ways must not deadlock, and a child that ignores its
-// input must not take the test down with SIGPIPE.
+// The process runner itself: large data both ways must not deadlock, a child that ignores its
+// input must not take the test down with SIGPIPE, and each kind of input is what it says.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
@@ -36,4 +37,16 @@ TEST(RunProgram, StandardStreamsAsAsked) {
     EXPECT_EQ(held.out, "x");
     const Outcome args = run_program("/bin/echo", "", {.arguments = {"a", "b"}});
     EXPECT_EQ(args.out, "a b\n");
+}
+
+TEST(RunProgram, PacedInputAndInputFromAFile) {
+    // dd makes one read: paced, it gets the first piece alone; from a file, all of the input.
+    const std::vector<std::string> one_read = {"bs=100", "count=1", "status=none"};
+    EXPECT_EQ(run_program("/bin/dd", "abcdef", {.arguments = one_read, .paced = {3}}).out, "abc");
+    EXPECT_EQ(run_program("/bin/dd", "abcdef", {.input = Input::file, .arguments = one_read}).out, "abcdef");
+    // Every piece reaches the child, in order, and the rest after the last size.
+    EXPECT_EQ(run_program("/bin/cat", "abcdef", {.paced = {1, 0, 2}}).out, "abcdef");
+    const std::vector<std::string> is_file = {"-c", "test -f /dev/stdin"};
+    EXPECT_EQ(run_program("/bin/sh", "x", {.input = Input::file, .arguments = is_file}).status, 0);
+    EXPECT_EQ(run_program("/bin/sh", "x", {.arguments = is_file}).status, 1);
 }
