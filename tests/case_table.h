@@ -81,12 +81,15 @@ inline void expect_every_program(const std::vector<std::string>& names) {
 
 // A table of cases is a value-parameterised test: one test for each row, named
 // <Suite>.<Table>/<the row's name>, so that ctest -R picks one row, or the whole table by
-// <Suite>.<Table>/. The suite is a fixture (its other tests are TEST_F, as GoogleTest wants):
+// <Suite>.<Table>/:
 //   class Tiersum : public testing::TestWithParam<Case> {};
 //   TEST_P(Tiersum, Cases) { expect_case(kTiersum, GetParam()); }
 //   INSTANTIATE_TEST_SUITE_P(, Tiersum, testing::ValuesIn(kCases), row_name<Case>);
-// A name two rows share stops the test program before any test runs (and so the build, which
-// lists the tests).
+// The suite is then a fixture: its other tests are TEST_F(Tiersum, ...), since GoogleTest fails a
+// TEST beside a TEST_P of one suite when it runs. A suite holds one table (every instantiation
+// runs every TEST_P of the suite). A row type of a file's own needs a `name` and a PrintTo that
+// prints it. A name two rows share stops the test program before any test runs, and so the
+// build, which lists the tests.
 
 // A row's name as a test name: a sign before a digit spelt out (n = -1 is n_minus_1, +1 plus_1),
 // any other run of characters but letters and digits one _.
