@@ -10,10 +10,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +28,38 @@ void make_pipe(int fds[2]) {
 }
 
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// The bytes written to a pipe or terminal that its reader has not taken yet.
+int unread(int fd) {
+    int n = 0;
+    return ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
+
+// A pseudo-terminal in raw mode: {other side, the terminal itself}.
+std::pair<int, int> open_terminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error(std::string("posix_openpt: ") + std::strerror(errno));
+    }
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) throw std::runtime_error(std::string("open pts: ") + std::strerror(errno));
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(terminal, TCSANOW, &mode);
+    return {master, terminal};
+}
+
+// Fills a pipe through its (non-blocking) write end; returns the bytes it took.
+std::size_t fill(int fd) {
+    const std::string chunk(4096, '#');
+    std::size_t total = 0;
+    for (std::size_t size = chunk.size(); size > 0; size /= 2) {
+        ssize_t put;
+        while ((put = write(fd, chunk.data(), size)) > 0) total += static_cast<std::size_t>(put);
+    }
+    return total;
+}
 
 // Reads what is there; returns false at end of file.
 bool drain(int fd, std::string& into) {
@@ -58,7 +95,14 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     make_pipe(in);
     make_pipe(out);
     make_pipe(err);
-    const bool collect_out = options.output == Output::pipe;
+    const bool collect_out = options.output == Output::pipe || options.output == Output::nonblocking;
+    std::size_t filler = 0;  // bytes in the output pipe before the child's
+    if (options.output == Output::nonblocking) {
+        set_nonblocking(out[1]);  // the flag is the open pipe's, so the child's descriptor has it
+        filler = fill(out[1]);
+    }
+    int master = -1, terminal = -1;
+    if (options.input == Input::terminal) std::tie(master, terminal) = open_terminal();
 
     // Built before the fork: the child only calls what is safe there.
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
@@ -72,6 +116,11 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         switch (options.input) {
             case Input::pipe:
             case Input::held_open: dup2(in[0], 0); break;
+            case Input::nonblocking:
+                dup2(in[0], 0);
+                set_nonblocking(0);
+                break;
+            case Input::terminal: dup2(terminal, 0); break;
             case Input::closed: close(0); break;
             case Input::directory: {
                 const int fd = open("/", O_RDONLY | O_DIRECTORY);
@@ -84,7 +133,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         }
         switch (options.output) {
             case Output::pipe:
-            case Output::reader_gone: dup2(out[1], 1); break;
+            case Output::reader_gone:
+            case Output::nonblocking: dup2(out[1], 1); break;
             case Output::closed: close(1); break;
             case Output::full: {
                 const int fd = open("/dev/full", O_WRONLY);
@@ -115,12 +165,33 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     // The child's output goes nowhere we read: no reader at all, or not a pipe of ours.
     if (!collect_out) close(out[0]);
     int in_fd = in[1];
+    // The descriptor whose FIONREAD tells what the child has not taken yet.
+    int probe_fd = in[1];
+    if (options.input == Input::terminal) {
+        close(in_fd);
+        in_fd = master;
+        probe_fd = terminal;
+    }
     // A held-open input stays open until the child has ended, with nothing left to write.
     int held_fd = -1;
-    if (options.input != Input::pipe && options.input != Input::held_open) {
+    if (options.input == Input::closed || options.input == Input::directory) {
         close(in_fd);
         in_fd = -1;
     }
+    // Where the writing of the input stops for a while; a terminal's other side closes only once
+    // the child has taken all of it.
+    std::vector<std::size_t> stops = options.input_pauses;
+    if (options.input == Input::terminal) stops.push_back(input.size());
+    std::sort(stops.begin(), stops.end());
+    std::size_t stop_at = 0;  // the next stop
+    bool pausing = false;
+    auto resume = start;
+    const auto after = [&](double seconds) {
+        return std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto out_from = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(options.output_delay_seconds));
     set_nonblocking(err[0]);
     if (in_fd >= 0) set_nonblocking(in_fd);
     if (collect_out) set_nonblocking(out[0]);
@@ -135,7 +206,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         }
         in_fd = -1;
     };
-    if (in_fd >= 0 && input.empty()) input_done();
+    const auto at_stop = [&] { return stop_at < stops.size() && stops[stop_at] == written; };
+    if (in_fd >= 0 && input.empty() && !at_stop()) input_done();
     bool out_open = collect_out, err_open = true;
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(options.timeout_seconds));
@@ -143,42 +215,62 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         pollfd fds[3];
         nfds_t n = 0;
         int out_i = -1, err_i = -1, in_i = -1;
-        if (out_open) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
+        long long wait_ms = 1000;
+        const auto now = std::chrono::steady_clock::now();
+        if (in_fd >= 0 && at_stop()) {
+            // Paused: first until the child has taken what was written, then for the pause.
+            wait_ms = 5;
+            if (!pausing && unread(probe_fd) == 0) {
+                pausing = true;
+                resume = after(options.pause_seconds);
+            } else if (pausing && now >= resume) {
+                pausing = false;
+                ++stop_at;
+                if (written == input.size() && !at_stop()) input_done();
+                continue;
+            }
+        }
+        const bool out_late = now < out_from && options.output == Output::nonblocking;
+        if (out_late) wait_ms = std::min<long long>(wait_ms, 5);
+        if (out_open && !out_late) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
         if (err_open) { err_i = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
-        if (in_fd >= 0) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now()).count();
+        if (in_fd >= 0 && !at_stop()) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
         if (left <= 0) {
             kill(pid, SIGKILL);
             r.timed_out = true;
             break;
         }
-        const int ready = poll(fds, n, static_cast<int>(std::min<long long>(left, 1000)));
+        const int ready = poll(fds, n, static_cast<int>(std::min<long long>(left, wait_ms)));
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
         if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out);
         if (err_i >= 0 && fds[err_i].revents) err_open = drain(err[0], r.err);
         if (in_i >= 0 && fds[in_i].revents) {
+            // Up to the next stop only.
+            const std::size_t until = stop_at < stops.size() ? stops[stop_at] : input.size();
             const ssize_t put = (fds[in_i].revents & POLLOUT)
-                                    ? write(in_fd, input.data() + written, input.size() - written)
+                                    ? write(in_fd, input.data() + written, until - written)
                                     : -1;
             if (put > 0) written += static_cast<std::size_t>(put);
             if (put < 0 && errno != EAGAIN && errno != EINTR) {
                 close(in_fd);  // the child closed its end
                 in_fd = -1;
-            } else if (written == input.size()) {
+            } else if (written == input.size() && !at_stop()) {
                 input_done();
             }
         }
     }
     if (in_fd >= 0) close(in_fd);
     if (held_fd >= 0) close(held_fd);
+    if (terminal >= 0) close(terminal);
     if (collect_out) close(out[0]);
     close(err[0]);
 
     int wstatus = 0;
     while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.out.erase(0, std::min(filler, r.out.size()));
     if (WIFEXITED(wstatus)) {
         r.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

@@ -11,6 +11,9 @@ enum class Input {
     held_open,  // a pipe that carries the input and stays open until the child has ended
     closed,     // no descriptor 0 at all
     directory,  // opened on a directory, so that every read fails
+    nonblocking,  // a pipe as `pipe`, with O_NONBLOCK set on the child's end
+    terminal,   // a pseudo-terminal in raw mode; its other side writes the input and then closes,
+                // once the child has taken it, so that the child's next read fails with EIO
 };
 
 // What the child's standard output is.
@@ -19,6 +22,8 @@ enum class Output {
     closed,       // no descriptor 1 at all
     full,         // /dev/full: every write fails for want of space
     reader_gone,  // a pipe whose read end is closed before the child starts
+    nonblocking,  // a pipe with O_NONBLOCK set on the child's end, full when the child starts;
+                  // its bytes are read from output_delay_seconds on (the filling is not collected)
 };
 
 // Options read by name: RunOptions{.timeout_seconds = 60, .stack_bytes = 8u << 20}.
@@ -29,6 +34,11 @@ struct RunOptions {
     Input input = Input::pipe;
     Output output = Output::pipe;
     bool ignore_sigpipe = false;          // the child starts with SIGPIPE ignored, else at its default
+    // Offsets into the input where its writing stops until the child has taken every byte so far,
+    // and then pause_seconds longer (0: before the first byte, pause_seconds from the start).
+    std::vector<std::size_t> input_pauses = {};
+    double pause_seconds = 0.2;
+    double output_delay_seconds = 0.3;    // for Output::nonblocking
     std::vector<std::string> arguments = {};  // after the program's own name
 };
 
