@@ -219,11 +219,30 @@ TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
 INSTANTIATE_TEST_SUITE_P(Programs, Io, testing::ValuesIn(kPrograms),
                          [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
 
-// Every byte of a megabytes-long answer reaches a late reader of non-blocking output.
-TEST(IoBigAnswer, NonBlockingOutputTakesEveryByte) {
-    const Outcome r = run_program(STICKMAX_TABLE_BIN, "10000002 1 1\n", {.timeout_seconds = 120, .output = Output::nonblocking});
-    expect_answer(r, std::string(5000001, '1') + "\n", 0);
+// Every byte of a long answer reaches a late reader of non-blocking output, which takes it in
+// pieces of whatever size the pipe has room for.
+struct BigAnswer {
+    const char* name;
+    std::string bin;
+    std::string in;
+    std::size_t digits;  // of the answer, all ones
+};
+
+void PrintTo(const BigAnswer& a, std::ostream* os) { *os << a.name; }
+
+class BigAnswers : public testing::TestWithParam<BigAnswer> {};
+
+TEST_P(BigAnswers, NonBlockingOutputTakesEveryByte) {
+    const BigAnswer& a = GetParam();
+    const Outcome r = run_program(a.bin, a.in, {.timeout_seconds = 120, .output = Output::nonblocking});
+    expect_answer(r, std::string(a.digits, '1') + "\n", 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, BigAnswers,
+    testing::Values(BigAnswer{"stickmax_table", STICKMAX_TABLE_BIN, "10000002 1 1\n", 5000001},
+                    BigAnswer{"stickmax_layered", STICKMAX_LAYERED_BIN, "100006 1 1\n", 50003}),
+    [](const testing::TestParamInfo<BigAnswer>& answer) { return std::string(answer.param.name); });
 
 // A table sized by the input is refused with the bytes it asks for, before it is touched.
 struct BigTable {
