@@ -61,13 +61,14 @@ std::size_t fill(int fd) {
     return total;
 }
 
-// Reads what is there; returns false at end of file.
-bool drain(int fd, std::string& into) {
+// Reads what is there, or one piece of at most `piece` bytes; returns false at end of file.
+bool drain(int fd, std::string& into, std::size_t piece = 65536) {
     char buf[65536];
     for (;;) {
-        const ssize_t got = read(fd, buf, sizeof buf);
+        const ssize_t got = read(fd, buf, std::min(piece, sizeof buf));
         if (got > 0) {
             into.append(buf, static_cast<std::size_t>(got));
+            if (piece < sizeof buf) return true;
             continue;
         }
         if (got == 0) return false;
@@ -244,7 +245,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         const int ready = poll(fds, n, static_cast<int>(std::min<long long>(left, wait_ms)));
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
-        if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out);
+        // A late reader is a slow one too: the child's writes then find room for part of their bytes.
+        if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out, options.output == Output::nonblocking ? 3000 : 65536);
         if (err_i >= 0 && fds[err_i].revents) err_open = drain(err[0], r.err);
         if (in_i >= 0 && fds[in_i].revents) {
             // Up to the next stop only.

@@ -23,7 +23,8 @@ enum class Output {
     full,         // /dev/full: every write fails for want of space
     reader_gone,  // a pipe whose read end is closed before the child starts
     nonblocking,  // a pipe with O_NONBLOCK set on the child's end, full when the child starts;
-                  // its bytes are read from output_delay_seconds on (the filling is not collected)
+                  // its bytes are read from output_delay_seconds on, a few KiB at a time (the
+                  // filling is not collected)
 };
 
 // Options read by name: RunOptions{.timeout_seconds = 60, .stack_bytes = 8u << 20}.
