@@ -39,11 +39,13 @@ TEST(RunProgram, StandardStreamsAsAsked) {
 }
 
 TEST(RunProgram, NonBlockingAndTerminalStreamsReachTheirFaults) {
-    // cat takes EAGAIN as an error: the input paused before its first byte, the output full.
-    const Outcome late = run_program("/bin/cat", "x", {.input = Input::nonblocking, .input_pauses = {0}});
+    // cat takes EAGAIN as an error: the input paused before its first byte, the output full (for
+    // long enough that cat has surely tried).
+    const Outcome late =
+        run_program("/bin/cat", "x", {.input = Input::nonblocking, .input_pauses = {0}, .pause_seconds = 1});
     EXPECT_EQ(late.status, 1) << describe(late);
     EXPECT_NE(late.err.find("Resource temporarily unavailable"), std::string::npos) << late.err;
-    const Outcome full = run_program("/bin/cat", "x", {.output = Output::nonblocking});
+    const Outcome full = run_program("/bin/cat", "x", {.output = Output::nonblocking, .output_delay_seconds = 1});
     EXPECT_EQ(full.status, 1) << describe(full);
     EXPECT_NE(full.err.find("Resource temporarily unavailable"), std::string::npos) << full.err;
     // The terminal's bytes all arrive, and the read after them fails.
