@@ -28,6 +28,7 @@
 #include <iostream>
 #include <new>
 #include <tuple>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -80,6 +81,102 @@ void finish_output() {
 }
 // ---- block common: end ----
 
+// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// Standard input and output may be non-blocking (a parent, or another process sharing the open
+// file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+void wait_for(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+// One read of what is there: at least one byte, or 0 at the end of the input.
+std::size_t read_input(char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(0, into, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait_for(0, POLLIN);
+        } else if (errno != EINTR) {
+            fail("cannot read the input: %s", std::strerror(errno));
+        }
+    }
+}
+
+void write_output(const char* from, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(1, from, size);
+        if (put >= 0) {
+            from += put;
+            size -= static_cast<std::size_t>(put);
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait_for(1, POLLOUT);
+        } else if (errno != EINTR) {
+            fail("cannot write the answer: %s", std::strerror(errno));
+        }
+    }
+}
+
+// std::cin reads through this buffer. Extraction asks it for more only while a token may go on,
+// so a read error right after the last digits ends the run instead of passing for the token's end.
+class stdin_buffer : public std::streambuf {
+protected:
+    int_type underflow() override {
+        const std::size_t got = read_input(buffer, sizeof buffer);
+        setg(buffer, buffer, buffer + got);
+        return got == 0 ? traits_type::eof() : traits_type::to_int_type(buffer[0]);
+    }
+
+private:
+    char buffer[1 << 16];
+};
+
+// std::cout writes through this buffer; what the stream flushes has been written in full.
+class stdout_buffer : public std::streambuf {
+public:
+    stdout_buffer() { setp(buffer, buffer + sizeof buffer); }
+
+protected:
+    int_type overflow(int_type ch) override {
+        sync();
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        *pptr() = traits_type::to_char_type(ch);
+        pbump(1);
+        return ch;
+    }
+    std::streamsize xsputn(const char* from, std::streamsize count) override {
+        if (count > epptr() - pptr()) {
+            sync();
+            if (count >= epptr() - pptr()) {  // a piece as large as the buffer goes out directly
+                write_output(from, static_cast<std::size_t>(count));
+                return count;
+            }
+        }
+        std::memcpy(pptr(), from, static_cast<std::size_t>(count));
+        pbump(static_cast<int>(count));
+        return count;
+    }
+    int sync() override {
+        write_output(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        setp(buffer, buffer + sizeof buffer);
+        return 0;
+    }
+
+private:
+    char buffer[1 << 16];
+};
+
+// Puts std::cin and std::cout on the buffers above; called once the streams are set up. The
+// buffers are never destroyed, since the streams are still flushed at exit.
+void use_own_buffers() {
+    alignas(stdin_buffer) static unsigned char in[sizeof(stdin_buffer)];
+    alignas(stdout_buffer) static unsigned char out[sizeof(stdout_buffer)];
+    std::cin.rdbuf(new (in) stdin_buffer);
+    std::cout.rdbuf(new (out) stdout_buffer);
+}
+// ---- block io: end ----
+
 
 // ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
@@ -95,11 +192,7 @@ std::size_t input_filled = 0, input_at = 0;
 
 // Refills the buffer once it is used up, to be read from 0; false at the end of the input.
 bool refill_input() {
-    ssize_t got;
-    while ((got = ::read(0, input, kInputBlock)) < 0) {
-        if (errno != EINTR) fail("cannot read the input: %s", std::strerror(errno));
-    }
-    input_filled = static_cast<std::size_t>(got);
+    input_filled = read_input(input, kInputBlock);
     input[input_filled] = '\0';
     return input_filled > 0;
 }
@@ -354,5 +447,6 @@ int main(int argc, char**) {
     check_arguments(argc);
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
+    use_own_buffers();
     return solve();
 }

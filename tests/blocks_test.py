@@ -5,8 +5,8 @@ shared. A copied piece stands between two marker lines,
     // ---- block NAME: begin ...
     // ---- block NAME: end ----
 
-and every copy of block NAME must be the same, byte for byte. The blocks `common` and `new` (the
-failure, output and memory paths) are in every solver.
+and every copy of block NAME must be the same, byte for byte. The blocks `common`, `io` and `new`
+(the failure, input/output and memory paths) are in every solver.
 
 usage: blocks_test.py [unittest args]
 """
@@ -17,7 +17,7 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NOT_SOLVERS = {"tests", "tools", "bench", "fuzz"}
-IN_EVERY_SOLVER = ("common", "new")
+IN_EVERY_SOLVER = ("common", "io", "new")
 MARKER = re.compile(r"^// ---- block ([a-z_]+): (begin|end)\b.*$")
 
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ void expect_failure(const Program& p, const Outcome& r, const std::string& text)
     EXPECT_EQ(r.err, p.name + ": " + text + "\n");
 }
 
+// Instances whose last token has several digits, so that a pause or a read error can fall inside it.
+struct Instance {
+    std::string in;
+    std::string out;
+};
+
+const std::map<std::string, Instance> kLongLastToken = {
+    {"stickmax_table", {"11 2 7 01\n", "71111\n"}},
+    {"stickmax_layered", {"11 2 7 01\n", "11117\n"}},
+    {"dotpair_buckets", {"2 40 1 1 20 20\n", "1 2\n"}},
+    {"dotpair_scan", {"2 40 1 1 20 20\n", "1 2\n"}},
+    {"fracprod_closed", {"12\n", "7 13"}},
+    {"fracprod_stepwise", {"12\n", "7 13"}},
+    {"fracprod_deferred", {"12\n", "2319837962459 1795101066793"}},
+    {"rankweight", {"3 10 20 30\n", "320\n"}},
+    {"cutedge_cover", {"10 9 1 2 1 3 1 4 1 5 1 6 1 7 1 8 1 9 1 10\n", "5\n"}},
+    {"trinomial", {"10 12\n", "6765\n"}},
+    {"treebalance", {"3\n0 0\n50 20 10\n", "50"}},
+    {"tiersum", {"3 17\n", "500\n"}},
+};
+
+// Where the last token of an instance (ending in one white-space byte) begins.
+std::size_t last_token(const std::string& in) { return in.find_last_of(" \n", in.size() - 2) + 1; }
+
 TEST(IoTable, NamesEveryProgram) {
     std::vector<std::string> names;
     for (const Program& p : kPrograms) names.push_back(p.name);
@@ -83,6 +108,54 @@ TEST_P(Io, InputThatCannotBeReadIsAFailure) {
     const Program& p = GetParam();
     expect_failure(p, run_program(p.bin, "", {.input = Input::directory}), "cannot read the input: Is a directory");
     expect_failure(p, run_program(p.bin, "", {.input = Input::closed}), "cannot read the input: Bad file descriptor");
+}
+
+// Non-blocking input that is not there yet is waited for: never taken as the end of a token or
+// of the input, nor as an error.
+TEST_P(Io, NonBlockingInputIsWaitedFor) {
+    const Program& p = GetParam();
+    const Instance& t = kLongLastToken.at(p.name);
+    const std::size_t last = last_token(t.in);
+    ASSERT_GT(t.in.size() - last, 2u) << "the last token has one digit";
+    struct Case {
+        const char* what;
+        const std::string& in;
+        const std::string& out;
+        std::vector<std::size_t> pauses;
+    };
+    const Case cases[] = {
+        {"the whole instance late", p.in, p.out, {0}},
+        // (where the last token is the only one: before it)
+        {"after a token's digits and after the white space", t.in, t.out,
+         last > 0 ? std::vector<std::size_t>{last - 1, last} : std::vector<std::size_t>{0}},
+        {"inside the last token", t.in, t.out, {last + 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = run_program(p.bin, c.in, {.input = Input::nonblocking, .input_pauses = c.pauses});
+        expect_answer(r, c.out, 0);
+    }
+}
+
+// Non-blocking output that its reader has not taken yet (the pipe is full at the start) is waited for.
+TEST_P(Io, NonBlockingOutputIsWaitedFor) {
+    const Program& p = GetParam();
+    expect_answer(run_program(p.bin, p.in, {.output = Output::nonblocking}), p.out, 0);
+}
+
+// A read error ends the run wherever it comes, also right after the last digits, where the token
+// might still go on; the end of the input there completes the token.
+TEST_P(Io, ReadErrorAfterAnyByteIsAFailure) {
+    const Program& p = GetParam();
+    const Instance& t = kLongLastToken.at(p.name);
+    const std::size_t last = last_token(t.in);
+    const std::string digits_last = t.in.substr(0, t.in.size() - 1);
+    for (const std::string& in : {t.in.substr(0, last), t.in.substr(0, last + 1), digits_last}) {
+        SCOPED_TRACE("the input ends in a read error after \"" + in + "\"");
+        expect_failure(p, run_program(p.bin, in, {.input = Input::terminal}),
+                       "cannot read the input: Input/output error");
+    }
+    expect_answer(run_program(p.bin, digits_last), t.out, 0);
 }
 
 TEST_P(Io, AnyArgumentIsAUsageErrorWithoutReadingInput) {
@@ -145,6 +218,31 @@ TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Io, testing::ValuesIn(kPrograms),
                          [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+
+// Every byte of a long answer reaches a late reader of non-blocking output, which takes it in
+// pieces of whatever size the pipe has room for.
+struct BigAnswer {
+    const char* name;
+    std::string bin;
+    std::string in;
+    std::size_t digits;  // of the answer, all ones
+};
+
+void PrintTo(const BigAnswer& a, std::ostream* os) { *os << a.name; }
+
+class BigAnswers : public testing::TestWithParam<BigAnswer> {};
+
+TEST_P(BigAnswers, NonBlockingOutputTakesEveryByte) {
+    const BigAnswer& a = GetParam();
+    const Outcome r = run_program(a.bin, a.in, {.timeout_seconds = 120, .output = Output::nonblocking});
+    expect_answer(r, std::string(a.digits, '1') + "\n", 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, BigAnswers,
+    testing::Values(BigAnswer{"stickmax_table", STICKMAX_TABLE_BIN, "10000002 1 1\n", 5000001},
+                    BigAnswer{"stickmax_layered", STICKMAX_LAYERED_BIN, "100006 1 1\n", 50003}),
+    [](const testing::TestParamInfo<BigAnswer>& answer) { return std::string(answer.param.name); });
 
 // A table sized by the input is refused with the bytes it asks for, before it is touched.
 struct BigTable {

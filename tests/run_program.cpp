@@ -13,9 +13,12 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,7 +29,6 @@ void make_pipe(int fds[2]) {
 
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
-// Reads what is there; returns false at end of file.
 // An unlinked file that holds `bytes`, read from its start.
 int file_holding(std::string_view bytes) {
     char name[] = "/tmp/run_program.XXXXXX";
@@ -43,12 +45,46 @@ int file_holding(std::string_view bytes) {
     return fd;
 }
 
-bool drain(int fd, std::string& into) {
+// The bytes written to a pipe or terminal that its reader has not taken yet.
+int unread(int fd) {
+    int n = 0;
+    return ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
+
+// A pseudo-terminal in raw mode: {other side, the terminal itself}.
+std::pair<int, int> open_terminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error(std::string("posix_openpt: ") + std::strerror(errno));
+    }
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) throw std::runtime_error(std::string("open pts: ") + std::strerror(errno));
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(terminal, TCSANOW, &mode);
+    return {master, terminal};
+}
+
+// Fills a pipe through its (non-blocking) write end; returns the bytes it took.
+std::size_t fill(int fd) {
+    const std::string chunk(4096, '#');
+    std::size_t total = 0;
+    for (std::size_t size = chunk.size(); size > 0; size /= 2) {
+        ssize_t put;
+        while ((put = write(fd, chunk.data(), size)) > 0) total += static_cast<std::size_t>(put);
+    }
+    return total;
+}
+
+// Reads what is there, or one piece of at most `piece` bytes; returns false at end of file.
+bool drain(int fd, std::string& into, std::size_t piece = 65536) {
     char buf[65536];
     for (;;) {
-        const ssize_t got = read(fd, buf, sizeof buf);
+        const ssize_t got = read(fd, buf, std::min(piece, sizeof buf));
         if (got > 0) {
             into.append(buf, static_cast<std::size_t>(got));
+            if (piece < sizeof buf) return true;
             continue;
         }
         if (got == 0) return false;
@@ -76,8 +112,15 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     make_pipe(in);
     make_pipe(out);
     make_pipe(err);
-    const bool collect_out = options.output == Output::pipe;
+    const bool collect_out = options.output == Output::pipe || options.output == Output::nonblocking;
     const int file_fd = options.input == Input::file ? file_holding(input) : -1;
+    std::size_t filler = 0;  // bytes in the output pipe before the child's
+    if (options.output == Output::nonblocking) {
+        set_nonblocking(out[1]);  // the flag is the open pipe's, so the child's descriptor has it
+        filler = fill(out[1]);
+    }
+    int master = -1, terminal = -1;
+    if (options.input == Input::terminal) std::tie(master, terminal) = open_terminal();
 
     // Built before the fork: the child only calls what is safe there.
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
@@ -91,6 +134,11 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         switch (options.input) {
             case Input::pipe:
             case Input::held_open: dup2(in[0], 0); break;
+            case Input::nonblocking:
+                dup2(in[0], 0);
+                set_nonblocking(0);
+                break;
+            case Input::terminal: dup2(terminal, 0); break;
             case Input::closed: close(0); break;
             case Input::file: dup2(file_fd, 0); break;
             case Input::directory: {
@@ -104,7 +152,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         }
         switch (options.output) {
             case Output::pipe:
-            case Output::reader_gone: dup2(out[1], 1); break;
+            case Output::reader_gone:
+            case Output::nonblocking: dup2(out[1], 1); break;
             case Output::closed: close(1); break;
             case Output::full: {
                 const int fd = open("/dev/full", O_WRONLY);
@@ -136,21 +185,45 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     // The child's output goes nowhere we read: no reader at all, or not a pipe of ours.
     if (!collect_out) close(out[0]);
     int in_fd = in[1];
+    // The descriptor whose FIONREAD tells what the child has not taken yet.
+    int probe_fd = in[1];
+    if (options.input == Input::terminal) {
+        close(in_fd);
+        in_fd = master;
+        probe_fd = terminal;
+    }
     // A held-open input stays open until the child has ended, with nothing left to write.
     int held_fd = -1;
-    if (options.input != Input::pipe && options.input != Input::held_open) {
+    if (options.input == Input::closed || options.input == Input::directory) {
         close(in_fd);
         in_fd = -1;
     }
+    // Where the writing of the input stops for a while; a terminal's other side closes only once
+    // the child has taken all of it.
+    // Each stop is an offset and the pause once the child has taken everything before it; paced
+    // pieces are stops with no pause.
+    std::vector<std::pair<std::size_t, double>> stops;
+    for (const std::size_t at : options.input_pauses) stops.emplace_back(at, options.pause_seconds);
+    std::size_t piece_end = 0;
+    for (const std::size_t size : options.paced) stops.emplace_back(piece_end += size, 0.0);
+    if (options.input == Input::terminal) stops.emplace_back(input.size(), options.pause_seconds);
+    for (auto& stop : stops) stop.first = std::min(stop.first, input.size());
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t stop_at = 0;  // the next stop
+    bool pausing = false;
+    auto resume = start;
+    const auto after = [&](double seconds) {
+        return std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto out_from = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(options.output_delay_seconds));
     set_nonblocking(err[0]);
     if (in_fd >= 0) set_nonblocking(in_fd);
     if (collect_out) set_nonblocking(out[0]);
 
     Outcome r;
     std::size_t written = 0;
-    // Paced input: where the piece being written ends, and how many of the sizes are used.
-    std::size_t pieces = options.paced.empty() ? 0 : 1;
-    std::size_t piece_end = options.paced.empty() ? input.size() : std::min(options.paced[0], input.size());
     const auto input_done = [&] {
         if (options.input == Input::held_open) {
             held_fd = in_fd;
@@ -159,7 +232,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         }
         in_fd = -1;
     };
-    if (in_fd >= 0 && input.empty()) input_done();
+    const auto at_stop = [&] { return stop_at < stops.size() && stops[stop_at].first == written; };
+    if (in_fd >= 0 && input.empty() && !at_stop()) input_done();
     bool out_open = collect_out, err_open = true;
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(options.timeout_seconds));
@@ -167,55 +241,66 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         pollfd fds[3];
         nfds_t n = 0;
         int out_i = -1, err_i = -1, in_i = -1;
-        if (out_open) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
-        if (err_open) { err_i = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
-        // A piece written in full: the next one once the child has read it all.
-        if (in_fd >= 0 && written == piece_end) {
-            int queued = 0;
-            if (ioctl(in_fd, FIONREAD, &queued) == 0 && queued == 0) {
-                piece_end = pieces < options.paced.size() ? std::min(piece_end + options.paced[pieces], input.size())
-                                                          : input.size();
-                ++pieces;
+        long long wait_us = 1000000;
+        const auto now = std::chrono::steady_clock::now();
+        if (in_fd >= 0 && at_stop()) {
+            // Paused: first until the child has taken what was written, then for the pause. A paced
+            // piece looks again every 50 microseconds, so that many pieces cost little time.
+            wait_us = stops[stop_at].second == 0 ? 50 : 5000;
+            if (!pausing && unread(probe_fd) == 0) {
+                pausing = true;
+                resume = after(stops[stop_at].second);
+            } else if (pausing && now >= resume) {
+                pausing = false;
+                ++stop_at;
+                if (written == input.size() && !at_stop()) input_done();
+                continue;
             }
         }
-        const bool waiting = in_fd >= 0 && written == piece_end;
-        if (in_fd >= 0 && !waiting) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now()).count();
+        const bool out_late = now < out_from && options.output == Output::nonblocking;
+        if (out_late) wait_us = std::min<long long>(wait_us, 5000);
+        if (out_open && !out_late) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
+        if (err_open) { err_i = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
+        if (in_fd >= 0 && !at_stop()) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
         if (left <= 0) {
             kill(pid, SIGKILL);
             r.timed_out = true;
             break;
         }
-        // While a piece waits, look again every 50 microseconds.
-        const long long ns = waiting ? 50000 : std::min<long long>(left, 1000) * 1000000;
+        const long long ns = std::min<long long>(left * 1000, wait_us) * 1000;
         const timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
         const int ready = ppoll(fds, n, &wait, nullptr);
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
-        if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out);
+        // A late reader is a slow one too: the child's writes then find room for part of their bytes.
+        if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out, options.output == Output::nonblocking ? 3000 : 65536);
         if (err_i >= 0 && fds[err_i].revents) err_open = drain(err[0], r.err);
         if (in_i >= 0 && fds[in_i].revents) {
+            // Up to the next stop only.
+            const std::size_t until = stop_at < stops.size() ? stops[stop_at].first : input.size();
             const ssize_t put = (fds[in_i].revents & POLLOUT)
-                                    ? write(in_fd, input.data() + written, piece_end - written)
+                                    ? write(in_fd, input.data() + written, until - written)
                                     : -1;
             if (put > 0) written += static_cast<std::size_t>(put);
             if (put < 0 && errno != EAGAIN && errno != EINTR) {
                 close(in_fd);  // the child closed its end
                 in_fd = -1;
-            } else if (written == input.size()) {
+            } else if (written == input.size() && !at_stop()) {
                 input_done();
             }
         }
     }
     if (in_fd >= 0) close(in_fd);
     if (held_fd >= 0) close(held_fd);
+    if (terminal >= 0) close(terminal);
     if (collect_out) close(out[0]);
     close(err[0]);
 
     int wstatus = 0;
     while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.out.erase(0, std::min(filler, r.out.size()));
     if (WIFEXITED(wstatus)) {
         r.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

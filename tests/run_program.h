@@ -12,6 +12,9 @@ enum class Input {
     closed,     // no descriptor 0 at all
     directory,  // opened on a directory, so that every read fails
     file,       // a regular file that holds the input, which reads take in full blocks
+    nonblocking,  // a pipe as `pipe`, with O_NONBLOCK set on the child's end
+    terminal,   // a pseudo-terminal in raw mode; its other side writes the input and then closes,
+                // once the child has taken it, so that the child's next read fails with EIO
 };
 
 // What the child's standard output is.
@@ -20,6 +23,9 @@ enum class Output {
     closed,       // no descriptor 1 at all
     full,         // /dev/full: every write fails for want of space
     reader_gone,  // a pipe whose read end is closed before the child starts
+    nonblocking,  // a pipe with O_NONBLOCK set on the child's end, full when the child starts;
+                  // its bytes are read from output_delay_seconds on, a few KiB at a time (the
+                  // filling is not collected)
 };
 
 // Options read by name: RunOptions{.timeout_seconds = 60, .stack_bytes = 8u << 20}.
@@ -30,6 +36,11 @@ struct RunOptions {
     Input input = Input::pipe;
     Output output = Output::pipe;
     bool ignore_sigpipe = false;          // the child starts with SIGPIPE ignored, else at its default
+    // Offsets into the input where its writing stops until the child has taken every byte so far,
+    // and then pause_seconds longer (0: before the first byte, pause_seconds from the start).
+    std::vector<std::size_t> input_pauses = {};
+    double pause_seconds = 0.2;
+    double output_delay_seconds = 0.3;    // for Output::nonblocking
     std::vector<std::string> arguments = {};  // after the program's own name
     // Paced input (through a pipe): the input in pieces of these sizes (the rest, if any, as one
     // more), each written only once the child has taken every byte before it, so that each piece

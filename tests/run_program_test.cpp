@@ -50,3 +50,24 @@ TEST(RunProgram, PacedInputAndInputFromAFile) {
     EXPECT_EQ(run_program("/bin/sh", "x", {.input = Input::file, .arguments = is_file}).status, 0);
     EXPECT_EQ(run_program("/bin/sh", "x", {.arguments = is_file}).status, 1);
 }
+
+TEST(RunProgram, NonBlockingAndTerminalStreamsReachTheirFaults) {
+    // cat takes EAGAIN as an error: the input paused before its first byte, the output full (for
+    // long enough that cat has surely tried).
+    const Outcome late =
+        run_program("/bin/cat", "x", {.input = Input::nonblocking, .input_pauses = {0}, .pause_seconds = 1});
+    EXPECT_EQ(late.status, 1) << describe(late);
+    EXPECT_NE(late.err.find("Resource temporarily unavailable"), std::string::npos) << late.err;
+    const Outcome full = run_program("/bin/cat", "x", {.output = Output::nonblocking, .output_delay_seconds = 1});
+    EXPECT_EQ(full.status, 1) << describe(full);
+    EXPECT_NE(full.err.find("Resource temporarily unavailable"), std::string::npos) << full.err;
+    // The terminal's bytes all arrive, and the read after them fails.
+    const Outcome tty = run_program("/bin/cat", "x\x04y", {.input = Input::terminal});
+    EXPECT_EQ(tty.status, 1) << describe(tty);
+    EXPECT_EQ(tty.out, "x\x04y");
+    EXPECT_NE(tty.err.find("Input/output error"), std::string::npos) << tty.err;
+    // Paused pipes still deliver every byte, in order.
+    const Outcome paused = run_program("/bin/cat", "abc", {.input_pauses = {0, 1, 3}, .pause_seconds = 0.05});
+    EXPECT_EQ(paused.status, 0) << describe(paused);
+    EXPECT_EQ(paused.out, "abc");
+}
