@@ -21,6 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN_DIR, SUBJECT = sys.argv.pop(1), sys.argv.pop(1)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
+sys.path.insert(0, os.path.join(ROOT, "fuzz"))
 
 from kit import facts, gen, hunting  # noqa: E402
 
@@ -90,6 +91,17 @@ class Problem(unittest.TestCase):
                         status, out, err = run(b.program, b.accepted(inside))
                         self.assertIn(status, (0, 1), err)
                         self.assertEqual(err, "")
+
+    def test_fuzz_triage_refuses_where_the_programs_do(self):
+        # Past a limit of the source the input asks for no work (1 step); at the limit it does.
+        import triage
+        for b in self.p.bounds:
+            if b.most_from is None:
+                continue
+            with self.subTest(program=b.program, token=b.token):
+                self.assertEqual(triage.asked_work(b.program, b.refused(b.most + 1)), 1)
+                if b.cheap or not b.repeat:
+                    self.assertNotEqual(triage.asked_work(b.program, b.accepted(b.most)), 1)
 
     def test_programs_are_those_of_programs_txt(self):
         with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
