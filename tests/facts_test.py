@@ -219,6 +219,8 @@ class Loader(unittest.TestCase):
             ('kind = "value", size', 'kind = "random", size', "bench.cases[0].kind: 'random' is not a kind of tiny"),
             ('digest = "0123456789abcdef"', 'digest = "0123"', "bench.cases[0].digest: expected 16 lower-case hex"),
             ("sizes = [3,", "sizes = [-3,", "gen.kind[0].sizes: a size below 0"),
+            ("size = 3,", "size = -3,", "bench.cases[0].size: a size below 0"),
+            ("size = 3,", "size = 3, status = 3,", "bench.cases[0].status: expected an exit status"),
             ("[chart]", "[chart", "tiny/problem.toml: "),
         ]
         for old, new, message in faults:
@@ -247,6 +249,7 @@ class Common(unittest.TestCase):
     def test_every_file_loads_and_the_problems_are_those_of_programs_txt(self):
         from kit.problems import SOLVERS
         self.assertEqual(facts.problems(), list(SOLVERS))
+        self.assertEqual(facts.solvers(), SOLVERS)
         self.assertEqual(list(facts.programs()), [p for programs in SOLVERS.values() for p in programs])
 
     def test_bench_cases_in_the_order_of_cases_py(self):

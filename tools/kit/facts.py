@@ -275,6 +275,10 @@ def _problem(root, name, programs):
             table.fail(f"'{c.program}' is not a program of {name}", "program")
         if all(k.name != c.kind for k in kinds):
             table.fail(f"'{c.kind}' is not a kind of {name}", "kind")
+        if c.size < 0 and not negative:
+            table.fail("a size below 0, but the problem's 'negative' is false", "size")
+        if c.status not in (0, 1, 2):
+            table.fail(f"expected an exit status of the programs, 0, 1 or 2, not {c.status}", "status")
         if not re.fullmatch(r"[0-9a-f]{16}", c.digest):
             table.fail("expected 16 lower-case hex digits", "digest")
         if c.name.endswith("_startup"):
@@ -315,6 +319,11 @@ def problems(root=ROOT):
 def problem(name, root=ROOT):
     """The facts of one problem; KeyError for a name that is not one."""
     return _load_all(root)[name]
+
+
+def solvers(root=ROOT):
+    """problem -> its programs, the reference first, in the order of programs.txt."""
+    return {name: list(p.programs) for name, p in _load_all(root).items()}
 
 
 def programs(root=ROOT):
