@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Each problem's problem.toml against what it describes: the bounds against the constants in the
+solver's source and against the built program (the least and most accepted values answer, the
+next ones are refused; the accepted side only where it answers quickly), the programs against
+programs.txt, and the kinds, sizes, divergences, chart label and benchmark cases against the tools
+that hold them today. Without a problem, the checks of the loader itself.
+
+usage: facts_test.py BIN_DIR PROBLEM [unittest args]     # one problem's file
+       facts_test.py BIN_DIR common [unittest args]      # the loader, and what spans all files
+A program in $SOLVERS_BIN_DIR is run in place of the one in BIN_DIR, as in the other tests.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BIN_DIR, SUBJECT = sys.argv.pop(1), sys.argv.pop(1)
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+sys.path.insert(0, os.path.join(ROOT, "fuzz"))
+
+from kit import facts, gen, hunting  # noqa: E402
+
+SECONDS = 60
+
+
+def program_path(program):
+    other = os.environ.get("SOLVERS_BIN_DIR")
+    if other and os.access(os.path.join(other, program), os.X_OK):
+        return os.path.join(other, program)
+    return os.path.join(BIN_DIR, program)
+
+
+def run(program, instance):
+    p = subprocess.run([program_path(program)], input=instance, capture_output=True, timeout=SECONDS)
+    return p.returncode, p.stdout, p.stderr.decode(errors="replace")
+
+
+def source_constant(text, name):
+    """The value of `constexpr <type> name = <integer literal>;` in a source, which must be there once."""
+    found = re.findall(rf"^\s*constexpr\s+[\w:\s]+?\b{name}\s*=\s*([0-9][0-9']*)[uUlL]*\s*;", text, re.M)
+    if len(found) != 1:
+        raise AssertionError(f"expected one constexpr {name} with an integer literal, found {len(found)}")
+    return int(found[0].replace("'", ""))
+
+
+def from_source(text, expression):
+    name, sign, number = facts.MOST_FROM.fullmatch(expression).groups()
+    value = source_constant(text, name)
+    return value + int(number) if sign == "+" else value - int(number) if sign == "-" else value
+
+
+def tuple_in(path, pattern):
+    """The names in the tuple a pattern's group holds, in a tool's source."""
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        found = re.search(pattern, f.read(), re.S)
+    if not found:
+        raise AssertionError(f"{path}: no match for {pattern}")
+    return set(re.findall(r'"([a-z]+)"', found.group(1)))
+
+
+class Problem(unittest.TestCase):
+    """One problem's file against the sources, the built programs and the tools."""
+
+    def setUp(self):
+        self.p = facts.problem(SUBJECT)
+
+    def test_bounds_are_the_constants_of_the_source(self):
+        for b in self.p.bounds:
+            if b.most_from is None:
+                continue
+            with open(os.path.join(ROOT, self.p.name, b.program + ".cpp"), encoding="utf-8") as f:
+                text = f.read()
+            with self.subTest(program=b.program, token=b.token):
+                self.assertEqual(from_source(text, b.most_from), b.most, f"{b.most_from} in {b.program}.cpp")
+
+    def test_programs_answer_inside_their_bounds_and_refuse_beyond(self):
+        for b in self.p.bounds:
+            edges = [(v, v - 1) for v in [b.least] if v is not None] + [(v, v + 1) for v in [b.most] if v is not None]
+            for inside, outside in edges:
+                with self.subTest(program=b.program, token=b.token, refused=outside):
+                    status, out, err = run(b.program, b.refused(outside))
+                    self.assertEqual((status, out), (2, b""), err)
+                    self.assertRegex(err, rf"^{b.program}: [^\n]+\n$")
+                if b.cheap:
+                    with self.subTest(program=b.program, token=b.token, accepted=inside):
+                        status, out, err = run(b.program, b.accepted(inside))
+                        self.assertIn(status, (0, 1), err)
+                        self.assertEqual(err, "")
+
+    def test_fuzz_triage_refuses_where_the_programs_do(self):
+        # Past a limit of the source the input asks for no work (1 step); at the limit it does.
+        import triage
+        for b in self.p.bounds:
+            if b.most_from is None:
+                continue
+            with self.subTest(program=b.program, token=b.token):
+                self.assertEqual(triage.asked_work(b.program, b.refused(b.most + 1)), 1)
+                if b.cheap or not b.repeat:
+                    self.assertNotEqual(triage.asked_work(b.program, b.accepted(b.most)), 1)
+
+    def test_programs_are_those_of_programs_txt(self):
+        with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
+            listed = [line.strip().split("/")[1] for line in f if line.startswith(self.p.name + "/")]
+        self.assertEqual(list(self.p.programs), listed)
+        self.assertEqual(self.p.reference, listed[0])
+
+    def test_kinds_and_sizes_are_those_of_gen(self):
+        self.assertEqual(self.p.size, gen.SIZE[self.p.name])
+        self.assertEqual([(k.name, k.about, k.sizes, k.large) for k in self.p.kinds],
+                         [(name, k.about, tuple(k.sizes), k.large) for name, k in gen.KINDS[self.p.name].items()])
+        negative = tuple_in("tools/gen", r"args\.size < 0 and problem not in \(([^)]*)\)")
+        self.assertEqual(self.p.negative, self.p.name in negative)
+
+    def test_input_growth_is_that_of_bench_run(self):
+        small = tuple_in("bench/run", r"case\.problem not in \(([^)]*)\)")
+        self.assertEqual(self.p.input_grows, self.p.name not in small)
+
+    def test_divergences_are_those_hunt_knows(self):
+        known = hunting.STRATEGIES.get(self.p.name, {}).get("known", [])
+        self.assertEqual([(d.first, d.second, d.kind) for d in self.p.divergences], known)
+
+    def test_chart_label_is_that_of_plot(self):
+        import plot
+        self.assertEqual(self.p.size_label, plot.SIZE_LABEL[self.p.name])
+
+    def test_bench_cases_are_those_of_cases_py(self):
+        import cases
+        ours = [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest) for c in self.p.cases]
+        theirs = [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
+                  for c in cases.CASES if c.problem == self.p.name and c.kind is not None]
+        self.assertEqual(ours, theirs)
+
+
+FIXTURE = """\
+problem = "tiny"
+title = "Tiny"
+reference = "tiny_one"
+
+[[program]]
+name = "tiny_one"
+
+[[program.bound]]
+token = "n"
+most = 9
+most_from = "kMost"
+reason = "one digit"
+probe = "{} 0"
+cheap = true
+
+[[program]]
+name = "tiny_two"
+
+[gen]
+size = "n"
+negative = false
+input_grows = false
+
+[[gen.kind]]
+name = "value"
+about = "n = the size"
+sizes = [3, "18446744073709551615"]
+large = 9
+
+[[divergence]]
+first = "tiny_one"
+second = "tiny_two"
+kind = "differ"
+
+[chart]
+size_label = "n"
+
+[bench]
+cases = [
+    {name = "tiny_3", program = "tiny_two", kind = "value", size = 3, series = "tiny", digest = "0123456789abcdef"},
+]
+"""
+
+
+class Loader(unittest.TestCase):
+    """The loader on a small tree of its own: a good file, then one fault at a time."""
+
+    def tree(self, text, listed="tiny/tiny_one\ntiny/tiny_two\n"):
+        root = tempfile.mkdtemp(prefix="facts-test-")
+        self.addCleanup(shutil.rmtree, root)
+        os.makedirs(os.path.join(root, "tiny"))
+        for name in ("tiny_one", "tiny_two"):
+            open(os.path.join(root, "tiny", name + ".cpp"), "w").close()
+        with open(os.path.join(root, "programs.txt"), "w") as f:
+            f.write("# a comment line\n" + listed)
+        with open(os.path.join(root, "tiny", "problem.toml"), "w") as f:
+            f.write(text)
+        return root
+
+    def test_a_good_file(self):
+        root = self.tree(FIXTURE)
+        p = facts.problem("tiny", root)
+        self.assertEqual((p.reference, p.programs, p.kinds[0].sizes), ("tiny_one", ("tiny_one", "tiny_two"),
+                                                                      (3, 2**64 - 1)))
+        self.assertEqual(facts.bounds("tiny_one", root)[0].accepted(9), b"9 0")
+        self.assertEqual([c.name for c in facts.bench_cases(root)], ["tiny_3", "tiny_one_startup", "tiny_two_startup"])
+        self.assertEqual(facts.digests(root)["tiny_one_startup"], "e3b0c44298fc1c14")
+
+    def test_faults_are_named_with_file_and_key(self):
+        faults = [
+            ('reference = "tiny_one"\n', "", "tiny/problem.toml: missing key 'reference'"),
+            ('reference = "tiny_one"', 'reference = "tiny_two"', "reference: expected 'tiny_one'"),
+            ('title = "Tiny"', 'title = "Tiny"\ncolour = 1', "unknown key 'colour'"),
+            ("cheap = true", 'cheap = "yes"', "program[0].bound[0].cheap: expected true or false, not 'yes'"),
+            ("most = 9", 'most = "nine"', "program[0].bound[0].most: expected an integer, not 'nine'"),
+            ('probe = "{} 0"', 'probe = "0"', "program[0].bound[0].probe: expected one {}"),
+            ('most_from = "kMost"', 'most_from = "kMost * 2"', "most_from: expected a constant, plus or minus"),
+            ('name = "tiny_two"', 'name = "tiny_three"', "program: expected the programs of programs.txt"),
+            ('first = "tiny_one"', 'first = "tiny_nine"', "divergence[0].first: 'tiny_nine' is not a program"),
+            ('kind = "value", size', 'kind = "random", size', "bench.cases[0].kind: 'random' is not a kind of tiny"),
+            ('digest = "0123456789abcdef"', 'digest = "0123"', "bench.cases[0].digest: expected 16 lower-case hex"),
+            ("sizes = [3,", "sizes = [-3,", "gen.kind[0].sizes: a size below 0"),
+            ("size = 3,", "size = -3,", "bench.cases[0].size: a size below 0"),
+            ("size = 3,", "size = 3, status = 3,", "bench.cases[0].status: expected an exit status"),
+            ("[chart]", "[chart", "tiny/problem.toml: "),
+        ]
+        for old, new, message in faults:
+            with self.subTest(fault=new or f"no {old.strip()}"):
+                self.assertIn(old, FIXTURE)
+                with self.assertRaises(facts.FactsError) as raised:
+                    facts.problems(self.tree(FIXTURE.replace(old, new, 1)))
+                self.assertIn(message, str(raised.exception))
+                self.assertNotIn("\n", str(raised.exception))
+
+    def test_files_and_programs_txt_must_match(self):
+        with self.assertRaisesRegex(facts.FactsError, "^tiny/problem.toml: the problem has no program"):
+            facts.problems(self.tree(FIXTURE, listed=""))
+        root = self.tree(FIXTURE, listed="tiny/tiny_one\ntiny/tiny_two\nother/other\n")
+        with self.assertRaisesRegex(facts.FactsError, r"^other/problem.toml: .*every problem of programs.txt has one"):
+            facts.problems(root)
+        root = self.tree(FIXTURE)
+        os.remove(os.path.join(root, "tiny", "tiny_two.cpp"))
+        with self.assertRaisesRegex(facts.FactsError, "tiny/tiny_two.cpp is missing"):
+            facts.problems(root)
+
+
+class Common(unittest.TestCase):
+    """What spans the files of the tree."""
+
+    def test_every_file_loads_and_the_problems_are_those_of_programs_txt(self):
+        from kit.problems import SOLVERS
+        self.assertEqual(facts.problems(), list(SOLVERS))
+        self.assertEqual(facts.solvers(), SOLVERS)
+        self.assertEqual(list(facts.programs()), [p for programs in SOLVERS.values() for p in programs])
+
+    def test_bench_cases_in_the_order_of_cases_py(self):
+        import cases
+        self.assertEqual([(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
+                          for c in facts.bench_cases()],
+                         [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
+                          for c in cases.CASES])
+        self.assertEqual(facts.digests(), cases.DIGESTS)
+
+    def test_the_constant_reader(self):
+        text = "constexpr int kA = 100006;\n    constexpr unsigned long long kB = 4'294'967'294ULL;  // x\n"
+        self.assertEqual((from_source(text, "kA + 2"), from_source(text, "kB"), from_source(text, "kA - 6")),
+                         (100008, 4294967294, 100000))
+        for missing in ("kC", "kA2"):
+            with self.assertRaises(AssertionError):
+                source_constant(text + "constexpr int kA2 = 1;\nconstexpr int kA2 = 2;\n", missing)
+
+
+if __name__ == "__main__":
+    groups = ["Loader", "Common"] if SUBJECT == "common" else ["Problem"]
+    if SUBJECT != "common" and SUBJECT not in facts.problems():
+        sys.exit(f"facts_test.py: unknown problem '{SUBJECT}'; one of: common, {', '.join(facts.problems())}")
+    unittest.main(defaultTest=groups)
