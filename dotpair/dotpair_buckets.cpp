@@ -15,6 +15,7 @@
 // that only the chunk's rows are computed and each step reads one short stretch of the buckets;
 // the loops over the chunk and over long buckets are vectorized, with AVX2 chosen at run time.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -201,6 +202,7 @@ int pw(int a, int e, int m) {
 
 int inv(int a, int p) { return pw(a, p - 2, p); }
 
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -208,6 +210,15 @@ bool read_token(T& v) {
     check_read_error();
     return false;
 }
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 // Whether (a, b) completes ai a + bi b = K. Components lie below 2^31, so the exact sum is below
 // 2^63 and this unsigned test equals the signed one (K is not negative here).
@@ -413,17 +424,29 @@ int main(int argc, char**) {
 
     int n;
     long long K;
-    if (!read_token(n) || n < 0 || n > kMaxRecords) fail("n: expected an integer from 0 to %d", kMaxRecords);
-    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
+    const auto fail_n = [] {
+        fail("n: expected an integer from 0 to %d (the component arrays hold at most 2^30 - 1 records)", kMaxRecords);
+    };
+    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    if (!read_token(n) || n < 0 || n > kMaxRecords) fail_n();
+    if (bool n_runs_on = runs_on(); !read_token(K)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kK);
+    }
+    bool runs_on_before = n > 0 && runs_on();  // whether the token before the next record did
     // Storage grows with the records read, so a count the input does not back costs nothing.
     std::vector<int> a, b;
     a.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
     b.reserve(a.capacity());
     for (int i = 0; i < n; ++i) {
         int ai, bi;
-        if (!read_token(ai) || !read_token(bi) || ai < 0 || bi < 0) {
+        const bool read = read_token(ai);
+        if (!read && runs_on_before && i == 0) fail("%s", kK);
+        if (!read && runs_on_before) fail("record %d of %d: expected two integers from 0 to 2147483647", i, n);
+        if (!read || !read_token(bi) || ai < 0 || bi < 0) {
             fail("record %d of %d: expected two integers from 0 to 2147483647", i + 1, n);
         }
+        runs_on_before = i + 1 < n && runs_on();
         a.push_back(ai);
         b.push_back(bi);
     }

@@ -13,6 +13,8 @@
 // one is scanned pair by pair. The filter tests most pairs with one product instead of two (see
 // any_hit).
 #include <algorithm>
+#include <cctype>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -149,6 +151,7 @@ bool any_hit(int i0, int n, std::uint32_t t) {
     return false;
 }
 
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -156,6 +159,15 @@ bool read_token(T& v) {
     check_read_error();
     return false;
 }
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 }  // namespace
 
@@ -190,15 +202,25 @@ int main(int argc, char**) {
 
     int n;
     long long K;
-    if (!read_token(n) || n > kMaxRecords) {
-        fail("n: expected an integer from -2147483648 to %d (the records that fit)", kMaxRecords);
+    const auto fail_n = [] {
+        fail("n: expected an integer from -2147483648 to %d (the record arrays hold at most %d records)", kMaxRecords,
+             kMaxRecords);
+    };
+    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    if (!read_token(n) || n > kMaxRecords) fail_n();
+    if (bool n_runs_on = runs_on(); !read_token(K)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kK);
     }
-    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
     if (n <= 0) return 0;
+    constexpr const char* kRecord = "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    bool runs_on_before = runs_on();  // whether the token before the next record did
     for (int i = 0; i < n; ++i) {
-        if (!read_token(x[i]) || !read_token(y[i])) {
-            fail("record %d of %d: expected two integers from 0 to 4294967295", i + 1, n);
-        }
+        const bool read = read_token(x[i]);
+        if (!read && runs_on_before && i == 0) fail("%s", kK);
+        if (!read && runs_on_before) fail(kRecord, i, n);
+        if (!read || !read_token(y[i])) fail(kRecord, i + 1, n);
+        runs_on_before = i + 1 < n && runs_on();
     }
     const auto t = static_cast<std::uint32_t>(static_cast<unsigned long long>(K));
     for (int i0 = 0; i0 < n; i0 += kRows) {

@@ -105,7 +105,7 @@ int main(int argc, char**) {
     unsigned long long n;
     if (!(std::cin >> n)) {
         check_read_error();
-        fail("n: expected an integer from 0 to 18446744073709551615");
+        fail("n: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)");
     }
     unsigned long long p = 1, q = 1;
     if (n != 0) {

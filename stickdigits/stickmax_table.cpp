@@ -14,6 +14,7 @@
 // cheapest cost times its digit count, the rest of the answer is one digit repeated, written in
 // blocks without reading the table again.
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -143,6 +144,23 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 constexpr int kUnreached = -1000001000;
 constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
 // An unreachable entry rises by at most one per digit of a chain, and a chain within N sticks has
@@ -199,13 +217,16 @@ constexpr std::array<void (*)(int*, int), sizeof...(I)> make_table_steps(std::in
 // Indexed by the set of costs shifted down by two: one table step for each of the 64 sets.
 constexpr auto kTableSteps = make_table_steps(std::make_index_sequence<64>{});
 
+// The length table's pages are fresh: the table step writes it in full before any entry is read.
+// ---- block hugepages: begin (the same in stickmax_table and trinomial; tests/blocks_test.py keeps the copies identical) ----
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
 
-// Fresh pages for the length table, which the table step writes in full before any entry is read.
-// Where the system offers huge pages the table asks for them: filling it then takes a few hundred
-// page faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so
-// it takes no more memory than in ordinary pages; where the request is refused nothing changes.
-int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
+// Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
+// system offers huge pages the table asks for them: filling it then takes a few hundred page
+// faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so it
+// takes no more memory than in ordinary pages; where the request is refused nothing changes.
+// mapping and mapped are what to unmap.
+void* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
     mapped = bytes + kHugePage;  // room to start the table on a huge-page boundary
     mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
@@ -214,8 +235,9 @@ int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
 #ifdef MADV_HUGEPAGE
     if (bytes >= kHugePage) ::madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
 #endif
-    return reinterpret_cast<int*>(start);
+    return start;
 }
+// ---- block hugepages: end ----
 
 char out_buffer[1 << 16];  // the answer's digits on their way out
 
@@ -228,21 +250,22 @@ void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
     int N, M;
-    if (!(std::cin >> N) || N > kMaxEntries - 1) {
-        check_read_error();
-        fail("N: expected an integer from -2147483648 to %d (the largest length table)", kMaxEntries - 1);
+    const auto fail_N = [] { fail("N: expected an integer from -2147483648 to %d (the length table holds at most 2^30 - 1 entries)", kMaxEntries - 1); };
+    constexpr const char* kM = "M: expected an integer from -2147483648 to 2147483647";
+    if (!read_token(N) || N > kMaxEntries - 1) fail_N();
+    if (bool N_runs_on = runs_on(); !read_token(M)) {
+        if (N_runs_on) fail_N();
+        fail("%s", kM);
     }
-    if (!(std::cin >> M)) {
-        check_read_error();
-        fail("M: expected an integer from -2147483648 to 2147483647");
-    }
+    bool runs_on_before = M > 0 && runs_on();  // whether the token before the next digit did
     int allowed[10] = {};
     for (int i = 0; i < M; ++i) {
         int d;
-        if (!(std::cin >> d) || d < 0 || d > 9) {
-            check_read_error();
-            fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
-        }
+        const bool read = read_token(d);
+        if (!read && runs_on_before && i == 0) fail("%s", kM);
+        if (!read && runs_on_before) fail("digit %d of %d: expected a digit from 0 to 9", i, M);
+        if (!read || d < 0 || d > 9) fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
+        runs_on_before = i + 1 < M && runs_on();
         allowed[d] = 1;
     }
     if (N < 0) {  // no number spends a negative count of sticks
@@ -253,7 +276,7 @@ void solve() {
     check_table(4ULL * entries, "the length table");
     void* mapping;
     std::size_t mapped;
-    int* const e = map_table(4 * entries, mapping, mapped);
+    int* const e = static_cast<int*>(map_table(4 * entries, mapping, mapped));
 
     // Table step: len[s] = max(kUnreached, max over allowed digits of len[s - cost] + 1). Repeated
     // costs give repeated terms of the max, so only the set of costs matters.

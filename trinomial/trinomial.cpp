@@ -15,6 +15,7 @@
 // The table is built by interleaved prefix-product chains (build), products are reduced without
 // a division (mul), and the table sits on huge pages where the system offers them (allocate).
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstddef>
@@ -144,6 +145,23 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 constexpr unsigned long long kModulus = 1000000007;
 // Table values and inverses are below m, and every factor of a product is below m or a number
@@ -242,22 +260,34 @@ unsigned long long last_multiple(unsigned long long lo, unsigned long long hi) {
     return std::max(last, lo - 1);
 }
 
-// The table takes 8 (n + 1) bytes and lives to the end of the process. It is mapped on a huge-page
-// boundary and huge pages are asked for, which spares most of the page faults where the system
-// offers them; where it does not, the hint is refused and nothing else changes.
+// ---- block hugepages: begin (the same in stickmax_table and trinomial; tests/blocks_test.py keeps the copies identical) ----
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+
+// Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
+// system offers huge pages the table asks for them: filling it then takes a few hundred page
+// faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so it
+// takes no more memory than in ordinary pages; where the request is refused nothing changes.
+// mapping and mapped are what to unmap.
+void* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
+    mapped = bytes + kHugePage;  // room to start the table on a huge-page boundary
+    mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapping);
+    char* start = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kHugePage) ::madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+#endif
+    return start;
+}
+// ---- block hugepages: end ----
+
+// The table takes 8 (n + 1) bytes and lives to the end of the process.
 void allocate(unsigned long long n) {
     const unsigned long long bytes = (n + 1) * sizeof(Entry);
     check_table(bytes, "the factorial table");
-    constexpr std::size_t kHugePage = std::size_t{1} << 21;
-    const std::size_t mapped = static_cast<std::size_t>(bytes) + kHugePage;
-    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
-    const std::size_t skip = (kHugePage - reinterpret_cast<std::uintptr_t>(block) % kHugePage) % kHugePage;
-    char* start = static_cast<char*>(block) + skip;
-#ifdef MADV_HUGEPAGE
-    if (bytes >= kHugePage) ::madvise(start, static_cast<std::size_t>(bytes), MADV_HUGEPAGE);
-#endif
-    facts = reinterpret_cast<Entry*>(start);
+    void* mapping;
+    std::size_t mapped;
+    facts = static_cast<Entry*>(map_table(static_cast<std::size_t>(bytes), mapping, mapped));
 }
 
 // Fills entries 0 .. n. A prefix product is one chain of dependent multiplications, so the range
@@ -370,14 +400,10 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 int main(int argc, char**) {
     check_arguments(argc);
     unsigned n, k;
-    if (!(std::cin >> n)) {
-        check_read_error();
-        fail("n: expected an integer from 0 to 4294967295");
-    }
-    if (!(std::cin >> k)) {
-        check_read_error();
-        fail("k: expected an integer from 0 to 4294967295");
-    }
+    constexpr const char* kN = "n: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    if (!read_token(n)) fail("%s", kN);
+    const bool n_runs_on = runs_on();
+    if (!read_token(k)) fail("%s", n_runs_on ? kN : "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)");
     m = kModulus;
     reciprocal = ~0ULL / m;
     unsigned long long x = m;
