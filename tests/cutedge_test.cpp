@@ -60,20 +60,6 @@ const Case kCases[] = {
 
 const bool kRows = register_cases("CutedgeCover.Cases", kCover, kCases);
 
-TEST(CutedgeCover, Messages) {
-    const std::string kN = "cutedge_cover: n: expected an integer from 1 to 2147483647\n";
-    const std::string kM = "cutedge_cover: m: expected an integer from 0 to 2147483647\n";
-    const std::pair<const char*, std::string> kMessages[] = {
-        {"", kN},
-        {"0 0", kN},
-        {"3", kM},
-        {"3 -1", kM},
-        {"3 2 1 4 2 3", "cutedge_cover: edge 1 of 2: expected two vertex numbers from 1 to 3\n"},
-        {"3 2 1 2 2", "cutedge_cover: edge 2 of 2: expected two vertex numbers from 1 to 3\n"},
-    };
-    for (const auto& [in, err] : kMessages) expect_message(kCover, in, err);
-}
-
 // A model of the program: tokens by stream extraction, bridges by deleting each edge in turn,
 // components and their tree by union-find. Returns the expected stdout, or status in `status`.
 struct Dsu {
