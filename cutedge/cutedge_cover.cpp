@@ -11,6 +11,10 @@
 // a component's bridge count is below n.
 // Tests: tests/cutedge_test.cpp (exact cases, brute-force models, deep graphs); the failure shape
 // also in tests/malformed_test.cpp.
+// Source: bridges by depth-first search with entry times and low links, and the
+// bridge tree's leaves: ceil(leaves / 2) added edges make it two-edge-connected.
+// Status: verified by models (Tests), planted faults (tests/mutants/cutedge_cover/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o cutedge_cover cutedge_cover.cpp (C++20, this file alone).
 //
 // The search runs on an explicit stack, visiting in exactly the order of its recursive form, so a
 // path of millions of vertices fits the default stack. The lists stand in one flat array, and
@@ -267,7 +271,8 @@ constexpr std::uint32_t kFetchAhead = 16;
 }
 
 // Enters v, whose list starts at `start`, by edge p: one call of the recursive search begins.
-void push1(unsigned v, unsigned p, std::uint32_t start) {
+// (The search keeps the name dfs1 that the data model gives it, though no second search is left.)
+void push(unsigned v, unsigned p, std::uint32_t start) {
     enter[v] = up[v] = t++;
     fetch_ahead(start, off[v + 1]);
     st.emplace_back(v, p, start, 0);
@@ -286,7 +291,7 @@ void push1(unsigned v, unsigned p, std::uint32_t start) {
 // that leave the component further down. The root's component has no entering bridge and is
 // closed when the search ends.
 void dfs1(unsigned v, unsigned p) {
-    push1(v, p, off[v]);
+    push(v, p, off[v]);
     while (!st.empty()) {
         auto& [u, e, next, below] = st.back();
         if (next < off[u + 1]) {
@@ -296,7 +301,7 @@ void dfs1(unsigned v, unsigned p) {
             if (enter[to] >= 0) {
                 if (enter[to] < up[u]) up[u] = enter[to];
             } else {
-                push1(to, i, from);
+                push(to, i, from);
             }
         } else {
             const int low = up[u];

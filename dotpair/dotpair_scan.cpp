@@ -7,6 +7,9 @@
 // Widths: every product and sum wraps modulo 2^32 on purpose and is compared with the low 32 bits
 // of K; record numbers fit an int.
 // Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+// Source: exhaustive search over all pairs, with a vectorised filter.
+// Status: verified by models (Tests), planted faults (tests/mutants/dotpair_scan/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o dotpair_scan dotpair_scan.cpp (C++20, this file alone).
 //
 // The records are taken in groups of four first numbers, and a vectorized filter (512-bit or
 // 256-bit vectors chosen at run time) tells whether a group has a hit at all; only a group that has

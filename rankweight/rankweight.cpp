@@ -9,6 +9,10 @@
 // of two are formed in 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31.
 // Tests: tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover
 // and treebalance); bench/rankweight_lucas.py for N around p.
+// Source: selection and radix sort, factorial tables modulo a prime with one Fermat
+// inverse, and Lucas' theorem.
+// Status: verified by models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o rankweight rankweight.cpp (C++20, this file alone).
 //
 // The ordering is a radix select and sort on the bytes of a key that ascends where the values
 // descend: the top bytes pick out the largest values in runs that need no sorting against each

@@ -10,6 +10,10 @@
 // Widths: N is at most 100008, since every tested total is at most N - 2 and a set holds totals
 // up to 100006; so K <= 50003, and every total and layer index fits an int (asserted below).
 // Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Source: the same knapsack as bit-set dynamic programming, one reachability set
+// per digit count, then the greedy reconstruction from the top layer down.
+// Status: verified by models (Tests), planted faults (tests/mutants/stickmax_layered/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o stickmax_layered stickmax_layered.cpp (C++20, this file alone).
 //
 // Each layer is built from the one below by one pass over its band that ORs all the shifted
 // copies, in vectors where the processor has them.

@@ -8,6 +8,10 @@
 // Widths: entries are 32-bit; a digit count is at most N / 2 < 2^29, and an unreachable entry
 // starts at -1000001000 and rises by at most one per digit, so it stays negative (asserted below).
 // Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Source: dynamic programming over the stick budget (an unbounded knapsack that
+// maximises the digit count), then the greedy reconstruction of the largest number.
+// Status: verified by models (Tests), planted faults (tests/mutants/stickmax_table/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o stickmax_table stickmax_table.cpp (C++20, this file alone).
 //
 // The table step keeps the last seven entries in registers. The table lives in huge pages where
 // the system offers them, so that filling it costs few page faults. Once the remainder is the
@@ -191,21 +195,21 @@ template <unsigned Mask, int Phase>
 // entries 0 .. 6. With the set fixed and seven entries written per pass, the last seven entries
 // stay in registers and no value moves between them.
 template <unsigned Mask>
-void table_step(int* e, int N) {
+void table_step(int* len, int N) {
     int r[7];
-    std::copy(e, e + 7, r);
+    std::copy(len, len + 7, r);
     int s = 7;
     for (; s <= N - 6; s += 7) {
         [&]<int... Phase>(std::integer_sequence<int, Phase...>) {
-            ((e[s + Phase] = r[Phase] = next_entry<Mask, Phase>(r)), ...);
+            ((len[s + Phase] = r[Phase] = next_entry<Mask, Phase>(r)), ...);
         }(std::make_integer_sequence<int, 7>{});
     }
     for (; s <= N; ++s) {
         int m = kUnreached - 1;
         for (int c = 2; c <= 7; ++c) {
-            if ((Mask >> c & 1) != 0) m = std::max(m, e[s - c]);
+            if ((Mask >> c & 1) != 0) m = std::max(m, len[s - c]);
         }
-        e[s] = m + 1;
+        len[s] = m + 1;
     }
 }
 
@@ -276,7 +280,7 @@ void solve() {
     check_table(4ULL * entries, "the length table");
     void* mapping;
     std::size_t mapped;
-    int* const e = static_cast<int*>(map_table(4 * entries, mapping, mapped));
+    int* const len = static_cast<int*>(map_table(4 * entries, mapping, mapped));
 
     // Table step: len[s] = max(kUnreached, max over allowed digits of len[s - cost] + 1). Repeated
     // costs give repeated terms of the max, so only the set of costs matters.
@@ -288,21 +292,21 @@ void solve() {
             if (cheapest == 0 || cost[j] < cheapest) cheapest = cost[j];
         }
     }
-    e[0] = 0;
+    len[0] = 0;
     for (int s = 1; s <= N && s < 7; ++s) {
         int v = kUnreached;
         for (int c = 2; c <= s; ++c) {
-            if (mask >> c & 1) v = std::max(v, e[s - c] + 1);
+            if (mask >> c & 1) v = std::max(v, len[s - c] + 1);
         }
-        e[s] = v;
+        len[s] = v;
     }
-    if (N >= 7) kTableSteps[mask >> 2](e, N);
+    if (N >= 7) kTableSteps[mask >> 2](len, N);
 
     // First digit: the most digits after it, ties to the larger digit; 0 only when N is 6.
     int best = -1;
     for (int j = N == 6 ? 0 : 1; j <= 9; ++j) {
-        if (allowed[j] && cost[j] <= N && e[N - cost[j]] >= 0) {
-            if (best < 0 || e[N - cost[j]] >= e[N - cost[best]]) best = j;
+        if (allowed[j] && cost[j] <= N && len[N - cost[j]] >= 0) {
+            if (best < 0 || len[N - cost[j]] >= len[N - cost[best]]) best = j;
         }
     }
     std::cout << best;
@@ -324,13 +328,13 @@ void solve() {
         int from = 0;
         // Each pass writes one digit and the remainder then has one digit fewer, so the count of
         // passes is fixed up front: a choice that went wrong ends in a short answer, not a hang.
-        for (int left = e[r]; left > 0; --left) {
-            // Settled: r is e[r] times the cheapest cost. A digit of a greater cost leaves less
-            // than e[r] - 1 digits of the cheapest cost need, so it cannot pass; the digit chosen
+        for (int left = len[r]; left > 0; --left) {
+            // Settled: r is len[r] times the cheapest cost. A digit of a greater cost leaves less
+            // than len[r] - 1 digits of the cheapest cost need, so it cannot pass; the digit chosen
             // last (down[0] stands for the first digit) has the cheapest cost and passes, so
-            // every further scan takes it again. The rest is that digit, e[r] times.
-            if (down_cost[from] == cheapest && static_cast<long long>(e[r]) * cheapest == r) {
-                for (std::size_t rest = static_cast<std::size_t>(e[r]); rest > 0;) {
+            // every further scan takes it again. The rest is that digit, len[r] times.
+            if (down_cost[from] == cheapest && static_cast<long long>(len[r]) * cheapest == r) {
+                for (std::size_t rest = static_cast<std::size_t>(len[r]); rest > 0;) {
                     const std::size_t n = std::min(rest, sizeof out_buffer - used);
                     std::memset(out_buffer + used, '0' + down[from], n);
                     used += n;
@@ -342,10 +346,10 @@ void solve() {
                 }
                 break;
             }
-            const int shorter = e[r] - 1;
+            const int shorter = len[r] - 1;
             for (int i = from; i < ndown; ++i) {
                 const int c = down_cost[i];
-                if (c <= r && e[r - c] == shorter) {
+                if (c <= r && len[r - c] == shorter) {
                     out_buffer[used++] = static_cast<char>('0' + down[i]);
                     r -= c;
                     from = i;

@@ -5,9 +5,13 @@ blocks/<name>.inc (tools/blocks write makes it so; tools/kit/blocks.py has the r
 
 usage: blocks_test.py [unittest args]
 """
+import json
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
 from kit import blocks  # noqa: E402
@@ -35,6 +39,70 @@ class Blocks(unittest.TestCase):
         self.assertEqual(line, 27)
         self.assertIn("p/p.cpp:27: block x differs from blocks/x.inc\n", diff)
         self.assertIn("-line 6\n+line six\n", diff)
+
+
+class Tool(unittest.TestCase):
+    """write, check and adopt on a tree of two solvers of one block."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        os.makedirs(os.path.join(root, "blocks"))
+        os.makedirs(os.path.join(root, "a"))
+        self.block = "// ---- block x: begin\none\ntwo\n// ---- block x: end ----\n"
+        for name in ("p", "q"):
+            with open(os.path.join(root, "a", f"{name}.cpp"), "w") as f:
+                f.write(f"// {name}\n{self.block}int main() {{}}\n")
+        with open(os.path.join(root, "blocks", "x.inc"), "w") as f:
+            f.write(self.block)
+        patches = [mock.patch.object(blocks, "ROOT", root), mock.patch.object(blocks, "MASTERS", os.path.join(root, "blocks")),
+                   mock.patch.object(blocks, "SOLVERS", {"a": ["p", "q"]}), mock.patch.object(blocks, "IN_EVERY_SOLVER", ("x",))]
+        for p in patches:
+            p.start()
+            self.addCleanup(p.stop)
+        self.addCleanup(self.tmp.cleanup)
+
+    def source(self, name):
+        with open(os.path.join(self.tmp.name, "a", f"{name}.cpp")) as f:
+            return f.read()
+
+    def test_a_change_to_a_copy_is_found_then_adopted_and_written(self):
+        self.assertEqual(blocks.check(), [])
+        changed = self.source("q").replace("two", "TWO")
+        with open(os.path.join(self.tmp.name, "a", "q.cpp"), "w") as f:
+            f.write(changed)
+        [(source, line, text)] = blocks.check()
+        self.assertEqual((source, line), ("a/q.cpp", 4))
+        self.assertTrue(blocks.adopt("x", "q"))
+        self.assertEqual(blocks.write(), ["a/p.cpp"])
+        self.assertEqual(blocks.check(), [])
+        self.assertIn("TWO", self.source("p"))
+        self.assertFalse(blocks.adopt("x", "q"))
+
+    def test_a_block_without_master_or_a_missing_block_is_told(self):
+        os.unlink(os.path.join(self.tmp.name, "blocks", "x.inc"))
+        self.assertEqual([f for f, _, _ in blocks.check()], ["a/p.cpp", "a/q.cpp"])
+        with self.assertRaises(blocks.BlockError):
+            blocks.write()
+        with self.assertRaises(blocks.BlockError):
+            blocks.adopt("x", "r")
+
+
+class Command(unittest.TestCase):
+    """The command on this tree: read-only uses only."""
+
+    def run_tool(self, *args):
+        tool = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "blocks")
+        return subprocess.run([sys.executable, tool, *args], capture_output=True, text=True)
+
+    def test_check_and_list(self):
+        done = self.run_tool("check")
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+        done = self.run_tool("--json", "list")
+        self.assertEqual(done.returncode, 0)
+        users = json.loads(done.stdout)
+        self.assertEqual(len(users["common"]), len(blocks.sources()))
+        self.assertEqual(self.run_tool("adopt", "common", "no_such_program").returncode, 2)
 
 
 if __name__ == "__main__":

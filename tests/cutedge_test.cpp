@@ -240,7 +240,7 @@ TEST(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     for (int v = 1; v < n; ++v) path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
     expect_answer(run_program(kCover, path, deep), "1\n", 0);
 
-    // Closing the path into a cycle leaves one component, labelled by one search n deep.
+    // Closing the path into a cycle leaves one component, closed by one search n deep.
     std::string cycle = std::to_string(n) + " " + std::to_string(n) + "\n" + path.substr(path.find('\n') + 1);
     cycle += std::to_string(n) + " 1\n";
     expect_answer(run_program(kCover, cycle, deep), "0\n", 0);

@@ -8,6 +8,10 @@
 // the loop counter is 32 bits wide, so n is at most 2^32 - 2, n(n+1) < 2^64 and T is exact.
 // Tests: tests/tiersum_test.cpp (a closed form over 128-bit integers), tests/malformed_test.cpp,
 // tests/io_test.cpp.
+// Source: direct summation of the loop, strength-reduced into independent lanes; the
+// closed form for the rest.
+// Status: verified by models (Tests), planted faults (tests/mutants/tiersum/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o tiersum tiersum.cpp (C++20, this file alone).
 //
 // The passes are dealt round to lanes that run side by side, in vector and general registers
 // (loop_sum).

@@ -12,6 +12,9 @@
 // positions stay below 2^31.
 // Tests: tests/treebalance_test.cpp (exact cases, parent-chain models, deep chains); the failure
 // shape also in tests/malformed_test.cpp.
+// Source: depth-first traversal of a rooted tree over children lists built by counting.
+// Status: verified by models (Tests), planted faults (tests/mutants/treebalance/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o treebalance treebalance.cpp (C++20, this file alone).
 //
 // The depth-first pass runs on an explicit stack, so a chain of millions of nodes fits the default
 // stack, and each child's entry in the flat children lists carries what a step down needs.

@@ -10,6 +10,10 @@
 // pass 2^32.
 // Tests: tests/trinomial_test.cpp (a direct expansion of the polynomial), tests/malformed_test.cpp,
 // tests/io_test.cpp.
+// Source: the binomial expansion of (1 + x + x^2)^n; binomials modulo a composite from
+// factorials split into a unit part and prime exponents, extended Euclid, Barrett reduction.
+// Status: verified by models (Tests), planted faults (tests/mutants/trinomial/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o trinomial trinomial.cpp (C++20, this file alone).
 //
 // Only the terms that can be nonzero are summed, and the table is built only when there is one.
 // The table is built by interleaved prefix-product chains (build), products are reduced without
@@ -180,10 +184,15 @@ struct Entry {
 static_assert(sizeof(Entry) == 8);
 Entry* facts;
 
-// a b mod m for a b < 2^64, without a division: with the reciprocal floor((2^64 - 1) / m), set
-// with m, q is floor(a b / m) or one less, so one subtraction of m at most is left.
-unsigned long long reciprocal;
+unsigned long long reciprocal;  // floor((2^64 - 1) / m), set with m
 
+// a b mod m for a b < 2^64 (every factor is below 2^32, see kModulus), without a division.
+// Why one subtraction is enough: let x = a b and R = reciprocal, and write 2^64 - 1 = R m + s with
+// 0 <= s < m. Then
+//   x R / 2^64 = x (2^64 - 1 - s) / (m 2^64) = x / m - x (s + 1) / (m 2^64),
+// where 0 <= x (s + 1) / (m 2^64) < 1, since x < 2^64 and s + 1 <= m. So x / m - 1 < x R / 2^64
+// <= x / m, and q = floor(x R / 2^64) is floor(x / m) or floor(x / m) - 1. Hence r = x - q m is
+// x mod m or x mod m + m: from 0 to 2m - 1 < 2^64 (no wrap), and one subtraction of m leaves x mod m.
 unsigned long long mul(unsigned long long a, unsigned long long b) {
     __extension__ using u128 = unsigned __int128;
     const unsigned long long x = a * b;
