@@ -17,9 +17,18 @@ namespace {
 
 struct Row {
     std::string in;
-    std::string err;  // the whole of stderr, after "<program>: "
+    std::string err;  // the whole of stderr, after "<program>: "; <M> stands for the machine's figure
     RunOptions options = {};
 };
+
+// Memory refused: under this address-space limit, what the programs map or reserve for a large
+// instance is refused, and the size asked for is the program's own.
+const RunOptions kSmallSpace{.address_space_bytes = 64u << 20};
+#ifdef SANITIZED_BUILD
+constexpr bool kSpaceLimits = false;  // the sanitizers reserve terabytes of address space
+#else
+constexpr bool kSpaceLimits = true;
+#endif
 
 struct Program {
     std::string name;
@@ -35,10 +44,10 @@ const std::string kS64 = "an integer from -9223372036854775808 to 92233720368547
 const std::string kU32 = "an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
 const std::string kU64 = "an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
 
-std::vector<Row> stick_rows(const std::string& limit, const std::string& too_many) {
+std::vector<Row> stick_rows(const std::string& limit, const std::string& too_many, const Row& refused) {
     const std::string N = "N: expected an integer from -2147483648 to " + limit;
     const std::string M = "M: expected " + kS32;
-    return {
+    std::vector<Row> rows{
         {"", N},
         {too_many + " 1 1", N},
         {"2147483648 1 1", N},
@@ -50,7 +59,22 @@ std::vector<Row> stick_rows(const std::string& limit, const std::string& too_man
         {"3 2 1 10", "digit 2 of 2: expected a digit from 0 to 9"},
         {"3 2 -1 1", "digit 1 of 2: expected a digit from 0 to 9"},
         {"3 2 1.5 2", "digit 1 of 2: expected a digit from 0 to 9"},
+        refused,
     };
+    return rows;
+}
+
+// The whole of stderr as row.err says, <M> matching the decimal figure the machine gives there.
+void expect_err(const std::string& err, const std::string& expected) {
+    const std::size_t at = expected.find("<M>");
+    if (at == std::string::npos) {
+        EXPECT_EQ(err, expected);
+        return;
+    }
+    const std::string before = expected.substr(0, at), after = expected.substr(at + 3);
+    const bool same = err.size() > before.size() + after.size() && err.starts_with(before) && err.ends_with(after) &&
+                      err.find_first_not_of("0123456789", before.size()) == err.size() - after.size();
+    EXPECT_TRUE(same) << "stderr: " << err << "expected: " << expected;
 }
 
 const std::vector<Program>& programs() {
@@ -73,9 +97,11 @@ const std::vector<Program>& programs() {
             "modulo 2^64)";
         return std::vector<Program>{
             {"stickmax_table", STICKMAX_TABLE_BIN, "3 1 7",
-             stick_rows("1073741822 (the length table holds at most 2^30 - 1 entries)", "1073741823")},
+             stick_rows("1073741822 (the length table holds at most 2^30 - 1 entries)", "1073741823",
+                        {"100000000 1 1", "out of memory: 402097156 bytes asked for", kSmallSpace})},
             {"stickmax_layered", STICKMAX_LAYERED_BIN, "3 1 7",
-             stick_rows("100008 (the layers hold totals up to 100006)", "100009")},
+             stick_rows("100008 (the layers hold totals up to 100006)", "100009",
+                        {"100008 1 1", "out of memory: 625250016 bytes asked for", kSmallSpace})},
             {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "1 2 1 1",
              {
                  {"", buckets_n},
@@ -120,6 +146,7 @@ const std::vector<Program>& programs() {
                  {"3 1 2", "value 3 of 3: expected " + kS32},
                  {"1 2147483648", "value 1 of 1: expected " + kS32},
                  {"3 1 2.5 7", "value 2 of 3: expected " + kS32},
+                 {"100000000", "out of memory: 67108864 bytes asked for", kSmallSpace},
              }},
             {"cutedge_cover", CUTEDGE_COVER_BIN, "2 1 1 2",
              {
@@ -142,6 +169,10 @@ const std::vector<Program>& programs() {
                  {"3.5 7", "n: expected " + kU32},
                  {"3", "k: expected " + kU32},
                  {"3 4294967296", "k: expected " + kU32},
+                 {"100000000 5", "out of memory: 802097160 bytes asked for", kSmallSpace},
+                 // More than the machine has: refused by the memory check before anything is mapped.
+                 {"4294967295 5", "out of memory: the factorial table needs 34359738368 bytes, <M> are available",
+                  kSmallSpace},
              }},
             {"treebalance", TREEBALANCE_BIN, "1 5",
              {
@@ -177,8 +208,8 @@ const std::vector<Program>& programs() {
 
 class Messages : public testing::TestWithParam<Program> {};
 
-// The troubles every program meets alike: an argument, an input that cannot be read, an answer
-// that cannot be written.
+// Then the troubles every program meets alike: an argument, an input that cannot be read, an
+// answer that cannot be written.
 TEST_P(Messages, Exact) {
     const Program& p = GetParam();
     std::vector<Row> rows = p.rows;
@@ -187,9 +218,10 @@ TEST_P(Messages, Exact) {
     for (Row& row : rows) row.err = p.name + ": " + row.err + "\n";
     rows.push_back({p.answered, "usage: " + p.name + " < instance\n", RunOptions{.arguments = {"-"}}});
     for (const Row& row : rows) {
+        if (row.options.address_space_bytes != 0 && !kSpaceLimits) continue;
         SCOPED_TRACE("stdin: '" + row.in + "'");
         const Outcome r = run_program(p.bin, row.in, row.options);
-        EXPECT_EQ(r.err, row.err);
+        expect_err(r.err, row.err);
         EXPECT_EQ(r.status, 2) << describe(r);
         EXPECT_EQ(r.out, "");
     }
