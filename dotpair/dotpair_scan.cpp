@@ -216,7 +216,8 @@ int main(int argc, char**) {
         fail("%s", kK);
     }
     if (n <= 0) return 0;
-    constexpr const char* kRecord = "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    constexpr const char* kRecord =
+        "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
     bool runs_on_before = runs_on();  // whether the token before the next record did
     for (int i = 0; i < n; ++i) {
         const bool read = read_token(x[i]);

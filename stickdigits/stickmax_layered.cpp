@@ -205,7 +205,9 @@ void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
     int N, M;
-    const auto fail_N = [] { fail("N: expected an integer from -2147483648 to %d (the layers hold totals up to %d)", kTop + 2, kTop); };
+    const auto fail_N = [] {
+        fail("N: expected an integer from -2147483648 to %d (the layers hold totals up to %d)", kTop + 2, kTop);
+    };
     constexpr const char* kM = "M: expected an integer from -2147483648 to 2147483647";
     if (!read_token(N) || N > kTop + 2) fail_N();
     if (bool N_runs_on = runs_on(); !read_token(M)) {

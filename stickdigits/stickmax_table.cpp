@@ -254,7 +254,10 @@ void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
     int N, M;
-    const auto fail_N = [] { fail("N: expected an integer from -2147483648 to %d (the length table holds at most 2^30 - 1 entries)", kMaxEntries - 1); };
+    const auto fail_N = [] {
+        fail("N: expected an integer from -2147483648 to %d (the length table holds at most 2^30 - 1 entries)",
+             kMaxEntries - 1);
+    };
     constexpr const char* kM = "M: expected an integer from -2147483648 to 2147483647";
     if (!read_token(N) || N > kMaxEntries - 1) fail_N();
     if (bool N_runs_on = runs_on(); !read_token(M)) {

@@ -204,10 +204,12 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 int main(int argc, char**) {
     check_arguments(argc);
     unsigned long long n, m;
-    constexpr const char* kN = "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading minus wraps modulo 2^64)";
+    constexpr const char* kN =
+        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading minus wraps modulo 2^64)";
+    constexpr const char* kM = "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
     if (!read_token(n) || n == 0 || n > kLargestN) fail("%s", kN);
     const bool n_runs_on = runs_on();
-    if (!read_token(m)) fail("%s", n_runs_on ? kN : "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)");
+    if (!read_token(m)) fail("%s", n_runs_on ? kN : kM);
     const unsigned long long q = m / n;
     const unsigned long long r = m % n;
     const unsigned long long S = loop_sum(n);

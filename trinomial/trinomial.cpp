@@ -192,7 +192,8 @@ unsigned long long reciprocal;  // floor((2^64 - 1) / m), set with m
 //   x R / 2^64 = x (2^64 - 1 - s) / (m 2^64) = x / m - x (s + 1) / (m 2^64),
 // where 0 <= x (s + 1) / (m 2^64) < 1, since x < 2^64 and s + 1 <= m. So x / m - 1 < x R / 2^64
 // <= x / m, and q = floor(x R / 2^64) is floor(x / m) or floor(x / m) - 1. Hence r = x - q m is
-// x mod m or x mod m + m: from 0 to 2m - 1 < 2^64 (no wrap), and one subtraction of m leaves x mod m.
+// x mod m or x mod m + m: from 0 to 2m - 1 < 2^64 (no wrap), and one subtraction of m leaves
+// x mod m.
 unsigned long long mul(unsigned long long a, unsigned long long b) {
     __extension__ using u128 = unsigned __int128;
     const unsigned long long x = a * b;
@@ -412,7 +413,8 @@ int main(int argc, char**) {
     constexpr const char* kN = "n: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
     if (!read_token(n)) fail("%s", kN);
     const bool n_runs_on = runs_on();
-    if (!read_token(k)) fail("%s", n_runs_on ? kN : "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)");
+    constexpr const char* kK = "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    if (!read_token(k)) fail("%s", n_runs_on ? kN : kK);
     m = kModulus;
     reciprocal = ~0ULL / m;
     unsigned long long x = m;
