@@ -11,6 +11,10 @@
 // a component's bridge count is below n.
 // Tests: tests/cutedge_test.cpp (exact cases, brute-force models, deep graphs); the failure shape
 // also in tests/malformed_test.cpp.
+// Source: bridges by depth-first search with entry times and low links, and the
+// bridge tree's leaves: ceil(leaves / 2) added edges make it two-edge-connected.
+// Status: verified by models (Tests), planted faults (tests/mutants/cutedge_cover/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o cutedge_cover cutedge_cover.cpp (C++20, this file alone).
 //
 // The search runs on an explicit stack, visiting in exactly the order of its recursive form, so a
 // path of millions of vertices fits the default stack. The lists stand in one flat array, and
@@ -256,6 +260,15 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
+// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names.
+// read_integer leaves input_at at the byte after the token, or at input_filled at the end.
+bool runs_on() {
+    const char next = input[input_at];
+    return input_at != input_filled && next != ' ' && (next < '\t' || next > '\r');
+}
+// ---- block reader_next: end ----
 
 // Vertices (0 .. n-1) and edges (0 .. m-1, input order) are numbered unsigned inside, so they
 // index the tables directly; both stay below 2^31, so kRootEdge, the root's missing entering
@@ -288,17 +301,24 @@ constexpr unsigned kFirstReserve = 1 << 16;
 // arrive, so that a count the input does not back never sizes anything.
 std::vector<std::pair<unsigned, unsigned>> read_graph(unsigned& n) {
     long long token;
-    if (!read_integer(token) || token < 1 || token > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
+    constexpr const char* kN = "n: expected an integer from 1 to 2147483647";
+    constexpr const char* kM = "m: expected an integer from 0 to 2147483647";
+    if (!read_integer(token) || token < 1 || token > INT32_MAX) fail("%s", kN);
     n = static_cast<unsigned>(token);
-    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("m: expected an integer from 0 to 2147483647");
+    if (bool n_runs_on = runs_on(); !read_integer(token)) fail("%s", n_runs_on ? kN : kM);
+    if (token < 0 || token > INT32_MAX) fail("%s", kM);
     const unsigned m = static_cast<unsigned>(token);
+    constexpr const char* kEdge = "edge %u of %u: expected two vertex numbers from 1 to %u";
+    bool runs_on_before = m > 0 && runs_on();  // whether the token before the next edge did
     std::vector<std::pair<unsigned, unsigned>> ed;
     ed.reserve(std::min(m, kFirstReserve));
     for (unsigned i = 0; i < m; ++i) {
         long long a, b;
-        if (!read_integer(a) || a < 1 || a > n || !read_integer(b) || b < 1 || b > n) {
-            fail("edge %u of %u: expected two vertex numbers from 1 to %u", i + 1, m, n);
-        }
+        const bool read = read_integer(a);
+        if (!read && runs_on_before && i == 0) fail("%s", kM);
+        if (!read && runs_on_before) fail(kEdge, i, m, n);
+        if (!read || a < 1 || a > n || !read_integer(b) || b < 1 || b > n) fail(kEdge, i + 1, m, n);
+        runs_on_before = i + 1 < m && runs_on();
         ed.push_back({static_cast<unsigned>(a - 1), static_cast<unsigned>(b - 1)});
     }
     return ed;
@@ -344,7 +364,8 @@ constexpr std::uint32_t kFetchAhead = 16;
 }
 
 // Enters v, whose list starts at `start`, by edge p: one call of the recursive search begins.
-void push1(unsigned v, unsigned p, std::uint32_t start) {
+// (The search keeps the name dfs1 that the data model gives it, though no second search is left.)
+void push(unsigned v, unsigned p, std::uint32_t start) {
     enter[v] = up[v] = t++;
     fetch_ahead(start, off[v + 1]);
     st.emplace_back(v, p, start, 0);
@@ -363,7 +384,7 @@ void push1(unsigned v, unsigned p, std::uint32_t start) {
 // that leave the component further down. The root's component has no entering bridge and is
 // closed when the search ends.
 void dfs1(unsigned v, unsigned p) {
-    push1(v, p, off[v]);
+    push(v, p, off[v]);
     while (!st.empty()) {
         auto& [u, e, next, below] = st.back();
         if (next < off[u + 1]) {
@@ -373,7 +394,7 @@ void dfs1(unsigned v, unsigned p) {
             if (enter[to] >= 0) {
                 if (enter[to] < up[u]) up[u] = enter[to];
             } else {
-                push1(to, i, from);
+                push(to, i, from);
             }
         } else {
             const int low = up[u];

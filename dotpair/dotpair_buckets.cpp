@@ -7,6 +7,10 @@
 // Widths: components below 2^31, so a_i a_j + b_i b_j < 2^63 and the exact test cannot wrap; a
 // negative K has no pair and is answered at once, so the row values K - p k cannot wrap either.
 // Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+// Source: hashing by residues modulo a prime (bucketing), inverses by Fermat's little
+// theorem, and an exact test of each candidate.
+// Status: verified by models (Tests), planted faults (tests/mutants/dotpair_buckets/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o dotpair_buckets dotpair_buckets.cpp (C++20, this file alone).
 //
 // For a record with residues (p, q), q != 0, the row (p, q) of the residue table names for every
 // first-component residue k the second-component residue a partner needs, so only the buckets
@@ -15,6 +19,7 @@
 // that only the chunk's rows are computed and each step reads one short stretch of the buckets;
 // the loops over the chunk and over long buckets are vectorized, with AVX2 chosen at run time.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -146,6 +151,8 @@ constexpr int kPrime = 449;
 constexpr int kMaxRecords = 1073741823;
 static_assert(2 * (0x7fffffffull * 0x7fffffffull) < 1ull << 63, "the exact test cannot wrap");
 
+// iv[x] = x^-1 mod 449 for x = 1 .. 448. The table has 500 entries like the bucket rows of the
+// data model; those from 449 on stay 0.
 int iv[500];
 
 // The buckets, each listing its records in input order: prs[r][s] holds the records with
@@ -171,16 +178,16 @@ static_assert(kPrime <= INT16_MAX, "residues fit the table's entries");
 constexpr int kSlotGroup = 16;
 static_assert(kSearchChunk % kSlotGroup == 0, "the last group of slots lies inside the chunk");
 
-// The records of the chunk: those with q != 0 in slots ordered by p (upto[k] of them have p <= k),
-// with their record index and components; those with q = 0 apart, in input order.
-int sid[kSearchChunk], upto[kPrime], zid[kSearchChunk], zp[kSearchChunk];
-std::uint32_t sa[kSearchChunk], sb[kSearchChunk];
+// The records of the chunk: those with q != 0 in slots ordered by p (slots_upto[k] of them have
+// p <= k), with their record index and components; those with q = 0 apart, in input order.
+int slot_record[kSearchChunk], slots_upto[kPrime], zero_record[kSearchChunk], zero_p[kSearchChunk];
+std::uint32_t slot_a[kSearchChunk], slot_b[kSearchChunk];
 
 // Per slot: the running residue of its row and its step (see build_rows); whether its bucket needs
 // an exact look; the slots that do.
-int rm[kSearchChunk], rstep[kSearchChunk];
-std::int16_t need[kSearchChunk];
-int looks[kSearchChunk];
+int row_at[kSearchChunk], row_step[kSearchChunk];
+std::int16_t needs_look[kSearchChunk];
+int look_slots[kSearchChunk];
 
 int mul(int a, int b, int m) {
     return static_cast<int>(static_cast<long long>(a) * b % m);
@@ -202,6 +209,7 @@ int pw(int a, int e, int m) {
 
 int inv(int a, int p) { return pw(a, p - 2, p); }
 
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -209,6 +217,15 @@ bool read_token(T& v) {
     check_read_error();
     return false;
 }
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 // Whether (a, b) completes ai a + bi b = K. Components lie below 2^31, so the exact sum is below
 // 2^63 and this unsigned test equals the signed one (K is not negative here).
@@ -280,27 +297,27 @@ __attribute__((target_clones("avx2", "default")))
 void build_rows(long long K, int slots) {
     const int kres = static_cast<int>(K % kPrime);
     for (int s = 0; s < slots; ++s) {
-        const int p = static_cast<int>(sa[s] % kPrime), q = static_cast<int>(sb[s] % kPrime);
-        rm[s] = mul(kres, iv[q], kPrime);
-        rstep[s] = mul(p, iv[q], kPrime);
+        const int p = static_cast<int>(slot_a[s] % kPrime), q = static_cast<int>(slot_b[s] % kPrime);
+        row_at[s] = mul(kres, iv[q], kPrime);
+        row_step[s] = mul(p, iv[q], kPrime);
     }
     for (int k = 0; k < kPrime; ++k) {
         // The slots past the last record compute values that nobody reads.
         for (int s0 = 0; s0 < slots; s0 += kSlotGroup) {
             for (int s = s0; s < s0 + kSlotGroup; ++s) {
-                int m = rm[s];
+                int m = row_at[s];
                 gt[k][s] = static_cast<std::int16_t>(m);
-                m -= rstep[s];
-                rm[s] = m < 0 ? m + kPrime : m;
+                m -= row_step[s];
+                row_at[s] = m < 0 ? m + kPrime : m;
             }
         }
     }
 }
 
-// need[s] for the slots 0 .. slots - 1 at step k: whether the bucket (k, gt[k][s]) may complete the
-// pair of slot s, that is a hit in its first two places or more than two records (most hold at
-// most two). No branch, so the compiler vectorizes it; the slots past the last one in their group
-// read valid places too.
+// needs_look[s] for the slots 0 .. slots - 1 at step k: whether the bucket (k, gt[k][s]) may
+// complete the pair of slot s, that is a hit in its first two places or more than two records
+// (most hold at most two). No branch, so the compiler vectorizes it; the slots past the last one
+// in their group read valid places too.
 __attribute__((target_clones("avx512f", "avx2", "default")))
 void mark(int k, int slots, std::uint64_t kk) {
     const int* at = prs_at + k * kPrime;
@@ -308,10 +325,10 @@ void mark(int k, int slots, std::uint64_t kk) {
     for (int s0 = 0; s0 < slots; s0 += kSlotGroup) {
         for (int s = s0; s < s0 + kSlotGroup; ++s) {
             const int lo = at[gt[k][s]], hi = at[gt[k][s] + 1];
-            const std::uint32_t ai = sa[s], bi = sb[s];
+            const std::uint32_t ai = slot_a[s], bi = slot_b[s];
             const bool h0 = completes(pa[lo], pb[lo], ai, bi, kk) & (lo < hi);
             const bool h1 = completes(pa[lo + 1], pb[lo + 1], ai, bi, kk) & (lo + 1 < hi);
-            need[s] = static_cast<std::int16_t>(h0 | h1 | (hi - lo > 2));
+            needs_look[s] = static_cast<std::int16_t>(h0 | h1 | (hi - lo > 2));
         }
     }
 }
@@ -330,48 +347,48 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
         if (b[static_cast<std::size_t>(i)] % kPrime != 0) ++count[a[static_cast<std::size_t>(i)] % kPrime + 1];
     }
     for (int p = 0; p < kPrime; ++p) count[p + 1] += count[p];
-    for (int p = 0; p < kPrime; ++p) upto[p] = count[p + 1];
+    for (int p = 0; p < kPrime; ++p) slots_upto[p] = count[p + 1];
     for (int i = c0; i < c1; ++i) {
         const int ai = a[static_cast<std::size_t>(i)], bi = b[static_cast<std::size_t>(i)];
         if (bi % kPrime == 0) {
-            zid[zn] = i;
-            zp[zn++] = ai % kPrime;
+            zero_record[zn] = i;
+            zero_p[zn++] = ai % kPrime;
             continue;
         }
         const int s = count[ai % kPrime]++;
-        sid[s] = i;
-        sa[s] = static_cast<std::uint32_t>(ai);
-        sb[s] = static_cast<std::uint32_t>(bi);
+        slot_record[s] = i;
+        slot_a[s] = static_cast<std::uint32_t>(ai);
+        slot_b[s] = static_cast<std::uint32_t>(bi);
     }
-    build_rows(K, upto[kPrime - 1]);
+    build_rows(K, slots_upto[kPrime - 1]);
 
     int best = c1, partner = 0;
     for (int k = 0; k < kPrime; ++k) {
-        mark(k, upto[k], kk);
+        mark(k, slots_upto[k], kk);
         int nl = 0;
-        for (int s = 0; s < upto[k]; ++s) {
-            looks[nl] = s;
-            nl += need[s];
+        for (int s = 0; s < slots_upto[k]; ++s) {
+            look_slots[nl] = s;
+            nl += needs_look[s];
         }
         const int* at = prs_at + k * kPrime;
         for (int l = 0; l < nl; ++l) {
-            const int s = looks[l];
-            if (sid[s] >= best) continue;
+            const int s = look_slots[l];
+            if (slot_record[s] >= best) continue;
             const int lo = at[gt[k][s]], hi = at[gt[k][s] + 1];
-            const int j = scan(prs_a.data(), prs_b.data(), lo, hi, sa[s], sb[s], kk);
+            const int j = scan(prs_a.data(), prs_b.data(), lo, hi, slot_a[s], slot_b[s], kk);
             if (j < hi) {
-                best = sid[s];
+                best = slot_record[s];
                 partner = prs[static_cast<std::size_t>(j)];
             }
         }
         for (int z = 0; z < zn; ++z) {
             // With b = 0 (mod 449) the sum is p k (mod 449) whatever the partner's b.
-            if (zp[z] > k || zp[z] * k % kPrime != kres || zid[z] >= best) continue;
-            const auto i = static_cast<std::size_t>(zid[z]);
+            if (zero_p[z] > k || zero_p[z] * k % kPrime != kres || zero_record[z] >= best) continue;
+            const auto i = static_cast<std::size_t>(zero_record[z]);
             const int j = scan(qs_a.data(), qs_b.data(), qs_at[k], qs_at[k + 1], static_cast<std::uint32_t>(a[i]),
                                static_cast<std::uint32_t>(b[i]), kk);
             if (j < qs_at[k + 1]) {
-                best = zid[z];
+                best = zero_record[z];
                 partner = qs[static_cast<std::size_t>(j)];
             }
         }
@@ -510,17 +527,29 @@ int main(int argc, char**) {
 
     int n;
     long long K;
-    if (!read_token(n) || n < 0 || n > kMaxRecords) fail("n: expected an integer from 0 to %d", kMaxRecords);
-    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
+    const auto fail_n = [] {
+        fail("n: expected an integer from 0 to %d (the component arrays hold at most 2^30 - 1 records)", kMaxRecords);
+    };
+    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    if (!read_token(n) || n < 0 || n > kMaxRecords) fail_n();
+    if (bool n_runs_on = runs_on(); !read_token(K)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kK);
+    }
+    bool runs_on_before = n > 0 && runs_on();  // whether the token before the next record did
     // Storage grows with the records read, so a count the input does not back costs nothing.
     std::vector<int> a, b;
     a.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
     b.reserve(a.capacity());
     for (int i = 0; i < n; ++i) {
         int ai, bi;
-        if (!read_token(ai) || !read_token(bi) || ai < 0 || bi < 0) {
+        const bool read = read_token(ai);
+        if (!read && runs_on_before && i == 0) fail("%s", kK);
+        if (!read && runs_on_before) fail("record %d of %d: expected two integers from 0 to 2147483647", i, n);
+        if (!read || !read_token(bi) || ai < 0 || bi < 0) {
             fail("record %d of %d: expected two integers from 0 to 2147483647", i + 1, n);
         }
+        runs_on_before = i + 1 < n && runs_on();
         a.push_back(ai);
         b.push_back(bi);
     }

@@ -7,12 +7,17 @@
 // Widths: every product and sum wraps modulo 2^32 on purpose and is compared with the low 32 bits
 // of K; record numbers fit an int.
 // Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+// Source: exhaustive search over all pairs, with a vectorised filter.
+// Status: verified by models (Tests), planted faults (tests/mutants/dotpair_scan/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o dotpair_scan dotpair_scan.cpp (C++20, this file alone).
 //
 // The records are taken in groups of four first numbers, and a vectorized filter (512-bit or
 // 256-bit vectors chosen at run time) tells whether a group has a hit at all; only a group that has
 // one is scanned pair by pair. The filter tests most pairs with one product instead of two (see
 // any_hit).
 #include <algorithm>
+#include <cctype>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -150,6 +155,7 @@ bool any_hit(int i0, int n, std::uint32_t t) {
     return false;
 }
 
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -157,6 +163,15 @@ bool read_token(T& v) {
     check_read_error();
     return false;
 }
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 // ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
@@ -287,15 +302,26 @@ int main(int argc, char**) {
 
     int n;
     long long K;
-    if (!read_token(n) || n > kMaxRecords) {
-        fail("n: expected an integer from -2147483648 to %d (the records that fit)", kMaxRecords);
+    const auto fail_n = [] {
+        fail("n: expected an integer from -2147483648 to %d (the record arrays hold at most %d records)", kMaxRecords,
+             kMaxRecords);
+    };
+    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    if (!read_token(n) || n > kMaxRecords) fail_n();
+    if (bool n_runs_on = runs_on(); !read_token(K)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kK);
     }
-    if (!read_token(K)) fail("K: expected an integer from -9223372036854775808 to 9223372036854775807");
     if (n <= 0) return 0;
+    constexpr const char* kRecord =
+        "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    bool runs_on_before = runs_on();  // whether the token before the next record did
     for (int i = 0; i < n; ++i) {
-        if (!read_token(x[i]) || !read_token(y[i])) {
-            fail("record %d of %d: expected two integers from 0 to 4294967295", i + 1, n);
-        }
+        const bool read = read_token(x[i]);
+        if (!read && runs_on_before && i == 0) fail("%s", kK);
+        if (!read && runs_on_before) fail(kRecord, i, n);
+        if (!read || !read_token(y[i])) fail(kRecord, i + 1, n);
+        runs_on_before = i + 1 < n && runs_on();
     }
     const auto t = static_cast<std::uint32_t>(static_cast<unsigned long long>(K));
     for (int i0 = 0; i0 < n; i0 += kRows) {

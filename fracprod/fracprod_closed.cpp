@@ -6,6 +6,9 @@
 // unsigned arithmetic, so no n reaches undefined behaviour. The halving of an even n+2 is exact.
 // Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the other two solvers),
 // tests/malformed_test.cpp, tests/io_test.cpp.
+// Source: the telescoping product (1 - 1/k^2) = (k - 1)(k + 1) / k^2.
+// Status: verified by models (Tests), planted faults (tests/mutants/fracprod_closed/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o fracprod_closed fracprod_closed.cpp (C++20, this file alone).
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>

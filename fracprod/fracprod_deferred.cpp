@@ -6,6 +6,9 @@
 // Widths: every value is unsigned 64-bit and wraps by definition.
 // Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products), tests/malformed_test.cpp,
 // tests/io_test.cpp.
+// Source: direct multiplication modulo 2^64, reduced by one gcd at the end.
+// Status: verified by models (Tests), planted faults (tests/mutants/fracprod_deferred/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o fracprod_deferred fracprod_deferred.cpp (C++20, this file alone).
 //
 // Both products are 0 from n = 34 on and 0 stays 0 under multiplication, so the loop stops as soon
 // as both are 0; this also ends the loop for n = 2^64 - 1, where k <= n never fails.
@@ -202,7 +205,7 @@ int main(int argc, char**) {
     unsigned long long n;
     if (!(std::cin >> n)) {
         check_read_error();
-        fail("n: expected an integer from 0 to 18446744073709551615");
+        fail("n: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)");
     }
     unsigned long long p = 1, q = 1;
     if (n != 0) {

@@ -8,6 +8,9 @@
 // last denominator product does.
 // Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the closed form up to
 // the first wrap), tests/malformed_test.cpp, tests/io_test.cpp.
+// Source: direct multiplication, reduced by Euclid's algorithm after each factor.
+// Status: verified by models (Tests), planted faults (tests/mutants/fracprod_stepwise/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o fracprod_stepwise fracprod_stepwise.cpp (C++20, this file alone).
 //
 // Once Q wraps to 0 the pair is 1 0 for good (and P = Q = 0, where the division would have no
 // divisor, is settled the same way), so the loop ends there.

@@ -60,8 +60,7 @@ if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null;
   apt-get install -y -qq afl++ >/dev/null
 fi
 
-# A build of its own: the AFL compiler wrapper, both sanitizers, no tests; fuzz.cmake links the
-# operator new that lets a refused allocation reach the program as std::bad_alloc.
+# A build of its own: the AFL compiler wrapper, both sanitizers, no tests, fuzz.cmake's flags.
 export AFL_QUIET=1
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=afl-clang-fast++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSOLVERS_SANITIZE=ON -DBUILD_TESTING=OFF -DCMAKE_PROJECT_INCLUDE="$PWD/fuzz/fuzz.cmake" >/dev/null

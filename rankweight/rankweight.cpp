@@ -9,6 +9,10 @@
 // of two are formed in 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31.
 // Tests: tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover
 // and treebalance); bench/rankweight_lucas.py for N around p.
+// Source: selection and radix sort, factorial tables modulo a prime with one Fermat
+// inverse, and Lucas' theorem.
+// Status: verified by models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o rankweight rankweight.cpp (C++20, this file alone).
 //
 // The ordering is a radix select and sort on the bytes of a key that ascends where the values
 // descend: the top bytes pick out the largest values in runs that need no sorting against each
@@ -261,6 +265,15 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
+// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names.
+// read_integer leaves input_at at the byte after the token, or at input_filled at the end.
+bool runs_on() {
+    const char next = input[input_at];
+    return input_at != input_filled && next != ' ' && (next < '\t' || next > '\r');
+}
+// ---- block reader_next: end ----
 
 constexpr int kP = 998244353;  // p
 static_assert(2LL * (kP - 1) <= INT32_MAX, "add's sum of two residues fits an int");
@@ -521,7 +534,8 @@ int main(int argc, char**) {
     use_own_buffers();
 
     long long token;
-    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("N: expected an integer from 0 to 2147483647");
+    constexpr const char* kN = "N: expected an integer from 0 to 2147483647";
+    if (!read_integer(token) || token < 0 || token > INT32_MAX) fail("%s", kN);
     const int N = static_cast<int>(token);
     const bool weighted = N <= 2 * kP - 2;
     // Storage grows with the values that arrive (doubling, up to N), so a count the input cannot
@@ -529,10 +543,14 @@ int main(int argc, char**) {
     const std::size_t count = static_cast<std::size_t>(N);
     std::vector<int> values;
     if (weighted) values.reserve(std::min<std::size_t>(count, 1 << 24));
+    constexpr const char* kValue = "value %zu of %d: expected an integer from -2147483648 to 2147483647";
+    bool runs_on_before = count > 0 && runs_on();  // whether the token before the next value did
     for (std::size_t i = 0; i < count; ++i) {
-        if (!read_integer(token) || token < INT32_MIN || token > INT32_MAX) {
-            fail("value %zu of %d: expected an integer from -2147483648 to 2147483647", i + 1, N);
-        }
+        const bool read = read_integer(token);
+        if (!read && runs_on_before && i == 0) fail("%s", kN);
+        if (!read && runs_on_before) fail(kValue, i, N);
+        if (!read || token < INT32_MIN || token > INT32_MAX) fail(kValue, i + 1, N);
+        runs_on_before = i + 1 < count && runs_on();
         if (!weighted) continue;
         if (values.size() == values.capacity()) values.reserve(std::min(count, 2 * values.capacity()));
         values.push_back(static_cast<int>(token));

@@ -10,10 +10,15 @@
 // Widths: N is at most 100008, since every tested total is at most N - 2 and a set holds totals
 // up to 100006; so K <= 50003, and every total and layer index fits an int (asserted below).
 // Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Source: the same knapsack as bit-set dynamic programming, one reachability set
+// per digit count, then the greedy reconstruction from the top layer down.
+// Status: verified by models (Tests), planted faults (tests/mutants/stickmax_layered/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o stickmax_layered stickmax_layered.cpp (C++20, this file alone).
 //
 // Each layer is built from the one below by one pass over its band that ORs all the shifted
 // copies, in vectors where the processor has them.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -142,6 +147,23 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 constexpr int kNoCost = 1000001000;           // the least cost of an empty list
 constexpr int kTop = 100006;                   // the highest total a set holds
 constexpr int kWords = kTop / 64 + 1;          // 1563 words, the 12504 bytes of one set
@@ -184,24 +206,27 @@ void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
     int N, M;
-    if (!(std::cin >> N) || N > kTop + 2) {
-        check_read_error();
+    const auto fail_N = [] {
         fail("N: expected an integer from -2147483648 to %d (the layers hold totals up to %d)", kTop + 2, kTop);
+    };
+    constexpr const char* kM = "M: expected an integer from -2147483648 to 2147483647";
+    if (!read_token(N) || N > kTop + 2) fail_N();
+    if (bool N_runs_on = runs_on(); !read_token(M)) {
+        if (N_runs_on) fail_N();
+        fail("%s", kM);
     }
-    if (!(std::cin >> M)) {
-        check_read_error();
-        fail("M: expected an integer from -2147483648 to 2147483647");
-    }
+    bool runs_on_before = M > 0 && runs_on();  // whether the token before the next digit did
     // The digits in the order they are tried: the reversed list, each digit at its first place
     // there (a repeat further on is tried only after the same digit has failed the same test).
     int order[10], norder = 0;
     int least = kNoCost, least_nonzero = kNoCost;
     for (int i = 0; i < M; ++i) {
         int d;
-        if (!(std::cin >> d) || d < 0 || d > 9) {
-            check_read_error();
-            fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
-        }
+        const bool read = read_token(d);
+        if (!read && runs_on_before && i == 0) fail("%s", kM);
+        if (!read && runs_on_before) fail("digit %d of %d: expected a digit from 0 to 9", i, M);
+        if (!read || d < 0 || d > 9) fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
+        runs_on_before = i + 1 < M && runs_on();
         least = std::min(least, cost[d]);
         if (d != 0) least_nonzero = std::min(least_nonzero, cost[d]);
         int* at = std::find(order, order + norder, d);

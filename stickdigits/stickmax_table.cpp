@@ -8,12 +8,17 @@
 // Widths: entries are 32-bit; a digit count is at most N / 2 < 2^29, and an unreachable entry
 // starts at -1000001000 and rises by at most one per digit, so it stays negative (asserted below).
 // Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Source: dynamic programming over the stick budget (an unbounded knapsack that
+// maximises the digit count), then the greedy reconstruction of the largest number.
+// Status: verified by models (Tests), planted faults (tests/mutants/stickmax_table/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o stickmax_table stickmax_table.cpp (C++20, this file alone).
 //
 // The table step keeps the last seven entries in registers. The table lives in huge pages where
 // the system offers them, so that filling it costs few page faults. Once the remainder is the
 // cheapest cost times its digit count, the rest of the answer is one digit repeated, written in
 // blocks without reading the table again.
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -144,6 +149,23 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 constexpr int kUnreached = -1000001000;
 constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
 // An unreachable entry rises by at most one per digit of a chain, and a chain within N sticks has
@@ -174,21 +196,21 @@ template <unsigned Mask, int Phase>
 // entries 0 .. 6. With the set fixed and seven entries written per pass, the last seven entries
 // stay in registers and no value moves between them.
 template <unsigned Mask>
-void table_step(int* e, int N) {
+void table_step(int* len, int N) {
     int r[7];
-    std::copy(e, e + 7, r);
+    std::copy(len, len + 7, r);
     int s = 7;
     for (; s <= N - 6; s += 7) {
         [&]<int... Phase>(std::integer_sequence<int, Phase...>) {
-            ((e[s + Phase] = r[Phase] = next_entry<Mask, Phase>(r)), ...);
+            ((len[s + Phase] = r[Phase] = next_entry<Mask, Phase>(r)), ...);
         }(std::make_integer_sequence<int, 7>{});
     }
     for (; s <= N; ++s) {
         int m = kUnreached - 1;
         for (int c = 2; c <= 7; ++c) {
-            if ((Mask >> c & 1) != 0) m = std::max(m, e[s - c]);
+            if ((Mask >> c & 1) != 0) m = std::max(m, len[s - c]);
         }
-        e[s] = m + 1;
+        len[s] = m + 1;
     }
 }
 
@@ -200,13 +222,16 @@ constexpr std::array<void (*)(int*, int), sizeof...(I)> make_table_steps(std::in
 // Indexed by the set of costs shifted down by two: one table step for each of the 64 sets.
 constexpr auto kTableSteps = make_table_steps(std::make_index_sequence<64>{});
 
+// The length table's pages are fresh: the table step writes it in full before any entry is read.
+// ---- block hugepages: begin (the same in stickmax_table and trinomial; tests/blocks_test.py keeps the copies identical) ----
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
 
-// Fresh pages for the length table, which the table step writes in full before any entry is read.
-// Where the system offers huge pages the table asks for them: filling it then takes a few hundred
-// page faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so
-// it takes no more memory than in ordinary pages; where the request is refused nothing changes.
-int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
+// Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
+// system offers huge pages the table asks for them: filling it then takes a few hundred page
+// faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so it
+// takes no more memory than in ordinary pages; where the request is refused nothing changes.
+// mapping and mapped are what to unmap.
+void* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
     mapped = bytes + kHugePage;  // room to start the table on a huge-page boundary
     mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
@@ -215,8 +240,9 @@ int* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
 #ifdef MADV_HUGEPAGE
     if (bytes >= kHugePage) ::madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
 #endif
-    return reinterpret_cast<int*>(start);
+    return start;
 }
+// ---- block hugepages: end ----
 
 char out_buffer[1 << 16];  // the answer's digits on their way out
 
@@ -229,21 +255,25 @@ void solve() {
     const int cost[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};
 
     int N, M;
-    if (!(std::cin >> N) || N > kMaxEntries - 1) {
-        check_read_error();
-        fail("N: expected an integer from -2147483648 to %d (the largest length table)", kMaxEntries - 1);
+    const auto fail_N = [] {
+        fail("N: expected an integer from -2147483648 to %d (the length table holds at most 2^30 - 1 entries)",
+             kMaxEntries - 1);
+    };
+    constexpr const char* kM = "M: expected an integer from -2147483648 to 2147483647";
+    if (!read_token(N) || N > kMaxEntries - 1) fail_N();
+    if (bool N_runs_on = runs_on(); !read_token(M)) {
+        if (N_runs_on) fail_N();
+        fail("%s", kM);
     }
-    if (!(std::cin >> M)) {
-        check_read_error();
-        fail("M: expected an integer from -2147483648 to 2147483647");
-    }
+    bool runs_on_before = M > 0 && runs_on();  // whether the token before the next digit did
     int allowed[10] = {};
     for (int i = 0; i < M; ++i) {
         int d;
-        if (!(std::cin >> d) || d < 0 || d > 9) {
-            check_read_error();
-            fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
-        }
+        const bool read = read_token(d);
+        if (!read && runs_on_before && i == 0) fail("%s", kM);
+        if (!read && runs_on_before) fail("digit %d of %d: expected a digit from 0 to 9", i, M);
+        if (!read || d < 0 || d > 9) fail("digit %d of %d: expected a digit from 0 to 9", i + 1, M);
+        runs_on_before = i + 1 < M && runs_on();
         allowed[d] = 1;
     }
     if (N < 0) {  // no number spends a negative count of sticks
@@ -254,7 +284,7 @@ void solve() {
     check_table(4ULL * entries, "the length table");
     void* mapping;
     std::size_t mapped;
-    int* const e = map_table(4 * entries, mapping, mapped);
+    int* const len = static_cast<int*>(map_table(4 * entries, mapping, mapped));
 
     // Table step: len[s] = max(kUnreached, max over allowed digits of len[s - cost] + 1). Repeated
     // costs give repeated terms of the max, so only the set of costs matters.
@@ -266,21 +296,21 @@ void solve() {
             if (cheapest == 0 || cost[j] < cheapest) cheapest = cost[j];
         }
     }
-    e[0] = 0;
+    len[0] = 0;
     for (int s = 1; s <= N && s < 7; ++s) {
         int v = kUnreached;
         for (int c = 2; c <= s; ++c) {
-            if (mask >> c & 1) v = std::max(v, e[s - c] + 1);
+            if (mask >> c & 1) v = std::max(v, len[s - c] + 1);
         }
-        e[s] = v;
+        len[s] = v;
     }
-    if (N >= 7) kTableSteps[mask >> 2](e, N);
+    if (N >= 7) kTableSteps[mask >> 2](len, N);
 
     // First digit: the most digits after it, ties to the larger digit; 0 only when N is 6.
     int best = -1;
     for (int j = N == 6 ? 0 : 1; j <= 9; ++j) {
-        if (allowed[j] && cost[j] <= N && e[N - cost[j]] >= 0) {
-            if (best < 0 || e[N - cost[j]] >= e[N - cost[best]]) best = j;
+        if (allowed[j] && cost[j] <= N && len[N - cost[j]] >= 0) {
+            if (best < 0 || len[N - cost[j]] >= len[N - cost[best]]) best = j;
         }
     }
     std::cout << best;
@@ -302,13 +332,13 @@ void solve() {
         int from = 0;
         // Each pass writes one digit and the remainder then has one digit fewer, so the count of
         // passes is fixed up front: a choice that went wrong ends in a short answer, not a hang.
-        for (int left = e[r]; left > 0; --left) {
-            // Settled: r is e[r] times the cheapest cost. A digit of a greater cost leaves less
-            // than e[r] - 1 digits of the cheapest cost need, so it cannot pass; the digit chosen
+        for (int left = len[r]; left > 0; --left) {
+            // Settled: r is len[r] times the cheapest cost. A digit of a greater cost leaves less
+            // than len[r] - 1 digits of the cheapest cost need, so it cannot pass; the digit chosen
             // last (down[0] stands for the first digit) has the cheapest cost and passes, so
-            // every further scan takes it again. The rest is that digit, e[r] times.
-            if (down_cost[from] == cheapest && static_cast<long long>(e[r]) * cheapest == r) {
-                for (std::size_t rest = static_cast<std::size_t>(e[r]); rest > 0;) {
+            // every further scan takes it again. The rest is that digit, len[r] times.
+            if (down_cost[from] == cheapest && static_cast<long long>(len[r]) * cheapest == r) {
+                for (std::size_t rest = static_cast<std::size_t>(len[r]); rest > 0;) {
                     const std::size_t n = std::min(rest, sizeof out_buffer - used);
                     std::memset(out_buffer + used, '0' + down[from], n);
                     used += n;
@@ -320,10 +350,10 @@ void solve() {
                 }
                 break;
             }
-            const int shorter = e[r] - 1;
+            const int shorter = len[r] - 1;
             for (int i = from; i < ndown; ++i) {
                 const int c = down_cost[i];
-                if (c <= r && e[r - c] == shorter) {
+                if (c <= r && len[r - c] == shorter) {
                     out_buffer[used++] = static_cast<char>('0' + down[i]);
                     r -= c;
                     from = i;

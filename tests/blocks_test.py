@@ -1,95 +1,108 @@
 #!/usr/bin/env python3
 """Each solver is one file that builds alone, so code that several solvers need is copied, not
-shared. A copied piece stands between two marker lines,
-
-    // ---- block NAME: begin ...
-    // ---- block NAME: end ----
-
-and every copy of block NAME must be the same, byte for byte. The blocks `common`, `io` and `new`
-(the failure, input/output and memory paths) are in every solver.
+shared: every marked block in a solver of programs.txt is the same, byte for byte, as its master in
+blocks/<name>.inc (tools/blocks write makes it so; tools/kit/blocks.py has the rules).
 
 usage: blocks_test.py [unittest args]
 """
+import json
 import os
-import re
+import subprocess
 import sys
+import tempfile
 import unittest
+from unittest import mock
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-NOT_SOLVERS = {"tests", "tools", "bench", "fuzz"}
-IN_EVERY_SOLVER = ("common", "io", "new")
-MARKER = re.compile(r"^// ---- block ([a-z_]+): (begin|end)\b.*$")
-
-
-def solver_sources():
-    """The solver files: <folder>/<program>.cpp in the top-level folders of the problems."""
-    sources = []
-    for folder in sorted(os.listdir(ROOT)):
-        path = os.path.join(ROOT, folder)
-        if folder.startswith(".") or folder.startswith("build") or folder in NOT_SOLVERS or not os.path.isdir(path):
-            continue
-        sources += [os.path.join(folder, f) for f in sorted(os.listdir(path)) if f.endswith(".cpp")]
-    return sources
-
-
-def blocks(text):
-    """{name: block text from its begin line to its end line}; raises on unbalanced markers."""
-    found, open_name, start = {}, None, None
-    lines = text.splitlines(keepends=True)
-    for i, line in enumerate(lines):
-        m = MARKER.match(line)
-        if not m:
-            continue
-        name, edge = m.groups()
-        if edge == "begin":
-            if open_name is not None:
-                raise ValueError(f"block {name} begins inside block {open_name} (line {i + 1})")
-            if name in found:
-                raise ValueError(f"block {name} appears twice")
-            open_name, start = name, i
-        else:
-            if name != open_name:
-                raise ValueError(f"end of block {name} without its begin (line {i + 1})")
-            found[name] = "".join(lines[start:i + 1])
-            open_name = None
-    if open_name is not None:
-        raise ValueError(f"block {open_name} has no end")
-    return found
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
+from kit import blocks  # noqa: E402
 
 
 class Blocks(unittest.TestCase):
-    def setUp(self):
-        self.sources = solver_sources()
-        self.assertEqual(len(self.sources), 12, self.sources)
-        self.found = {}
-        for source in self.sources:
-            with open(os.path.join(ROOT, source), encoding="utf-8") as f:
-                with self.subTest(source=source):
-                    self.found[source] = blocks(f.read())
-
-    def test_every_solver_has_the_shared_blocks(self):
-        for source, found in self.found.items():
-            for name in IN_EVERY_SOLVER:
-                self.assertIn(name, found, f"{source} lacks block {name}")
-
-    def test_copies_are_identical(self):
-        copies = {}
-        for source, found in self.found.items():
-            for name, text in found.items():
-                copies.setdefault(name, []).append((source, text))
-        for name, places in copies.items():
-            first_source, first = places[0]
-            for source, text in places[1:]:
-                with self.subTest(block=name, source=source):
-                    self.assertEqual(text, first, f"block {name} differs between {first_source} and {source}")
+    def test_every_copy_is_its_master(self):
+        problems = blocks.check()
+        self.assertFalse(problems, "".join(text for _, _, text in problems[:1])
+                         + "".join(f"{f}:{n}: differs too\n" for f, n, _ in problems[1:]))
 
     def test_markers_are_checked(self):
         text = "a\n// ---- block x: begin\nb\n// ---- block x: end ----\n"
-        self.assertEqual(blocks(text), {"x": "// ---- block x: begin\nb\n// ---- block x: end ----\n"})
+        self.assertEqual(blocks.find(text), {"x": (1, 4, "// ---- block x: begin\nb\n// ---- block x: end ----\n")})
         for broken in ("// ---- block x: begin\n", "// ---- block x: end ----\n",
                        "// ---- block x: begin\n// ---- block y: begin\n"):
-            with self.assertRaises(ValueError):
-                blocks(broken)
+            with self.assertRaises(blocks.BlockError):
+                blocks.find(broken)
+
+    def test_a_difference_is_shown_at_its_line(self):
+        master = "".join(f"// ---- block x: begin\n" if i == 0 else f"line {i}\n" for i in range(10))
+        master += "// ---- block x: end ----\n"
+        copy = master.replace("line 6\n", "line six\n")
+        diff, line = blocks.first_difference("x", "p/p.cpp", 20, master, copy)
+        self.assertEqual(line, 27)
+        self.assertIn("p/p.cpp:27: block x differs from blocks/x.inc\n", diff)
+        self.assertIn("-line 6\n+line six\n", diff)
+
+
+class Tool(unittest.TestCase):
+    """write, check and adopt on a tree of two solvers of one block."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        os.makedirs(os.path.join(root, "blocks"))
+        os.makedirs(os.path.join(root, "a"))
+        self.block = "// ---- block x: begin\none\ntwo\n// ---- block x: end ----\n"
+        for name in ("p", "q"):
+            with open(os.path.join(root, "a", f"{name}.cpp"), "w") as f:
+                f.write(f"// {name}\n{self.block}int main() {{}}\n")
+        with open(os.path.join(root, "blocks", "x.inc"), "w") as f:
+            f.write(self.block)
+        patches = [mock.patch.object(blocks, "ROOT", root), mock.patch.object(blocks, "MASTERS", os.path.join(root, "blocks")),
+                   mock.patch.object(blocks, "SOLVERS", {"a": ["p", "q"]}), mock.patch.object(blocks, "IN_EVERY_SOLVER", ("x",))]
+        for p in patches:
+            p.start()
+            self.addCleanup(p.stop)
+        self.addCleanup(self.tmp.cleanup)
+
+    def source(self, name):
+        with open(os.path.join(self.tmp.name, "a", f"{name}.cpp")) as f:
+            return f.read()
+
+    def test_a_change_to_a_copy_is_found_then_adopted_and_written(self):
+        self.assertEqual(blocks.check(), [])
+        changed = self.source("q").replace("two", "TWO")
+        with open(os.path.join(self.tmp.name, "a", "q.cpp"), "w") as f:
+            f.write(changed)
+        [(source, line, text)] = blocks.check()
+        self.assertEqual((source, line), ("a/q.cpp", 4))
+        self.assertTrue(blocks.adopt("x", "q"))
+        self.assertEqual(blocks.write(), ["a/p.cpp"])
+        self.assertEqual(blocks.check(), [])
+        self.assertIn("TWO", self.source("p"))
+        self.assertFalse(blocks.adopt("x", "q"))
+
+    def test_a_block_without_master_or_a_missing_block_is_told(self):
+        os.unlink(os.path.join(self.tmp.name, "blocks", "x.inc"))
+        self.assertEqual([f for f, _, _ in blocks.check()], ["a/p.cpp", "a/q.cpp"])
+        with self.assertRaises(blocks.BlockError):
+            blocks.write()
+        with self.assertRaises(blocks.BlockError):
+            blocks.adopt("x", "r")
+
+
+class Command(unittest.TestCase):
+    """The command on this tree: read-only uses only."""
+
+    def run_tool(self, *args):
+        tool = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "blocks")
+        return subprocess.run([sys.executable, tool, *args], capture_output=True, text=True)
+
+    def test_check_and_list(self):
+        done = self.run_tool("check")
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+        done = self.run_tool("--json", "list")
+        self.assertEqual(done.returncode, 0)
+        users = json.loads(done.stdout)
+        self.assertEqual(len(users["common"]), len(blocks.sources()))
+        self.assertEqual(self.run_tool("adopt", "common", "no_such_program").returncode, 2)
 
 
 if __name__ == "__main__":

@@ -46,13 +46,6 @@ inline void expect_bad_input(const std::string& path, const Outcome& r) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "stderr must be one line: " << r.err;
 }
 
-// A failure with exactly this stderr line (the whole of stderr), status 2.
-inline void expect_message(const std::string& path, const std::string& in, const std::string& err) {
-    const Outcome r = run_program(path, in);
-    EXPECT_EQ(r.err, err) << "stdin: " << in;
-    EXPECT_EQ(r.status, 2) << "stdin: " << in;
-}
-
 // Specified outcomes write nothing to stderr.
 inline void expect_answer(const Outcome& r, const std::string& out, int status) {
     EXPECT_EQ(r.out, out);

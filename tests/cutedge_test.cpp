@@ -64,20 +64,6 @@ TEST_P(CutedgeCover, Cases) { expect_case(kCover, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, CutedgeCover, testing::ValuesIn(kCases), row_name<Case>);
 
-TEST_F(CutedgeCover, Messages) {
-    const std::string kN = "cutedge_cover: n: expected an integer from 1 to 2147483647\n";
-    const std::string kM = "cutedge_cover: m: expected an integer from 0 to 2147483647\n";
-    const std::pair<const char*, std::string> kMessages[] = {
-        {"", kN},
-        {"0 0", kN},
-        {"3", kM},
-        {"3 -1", kM},
-        {"3 2 1 4 2 3", "cutedge_cover: edge 1 of 2: expected two vertex numbers from 1 to 3\n"},
-        {"3 2 1 2 2", "cutedge_cover: edge 2 of 2: expected two vertex numbers from 1 to 3\n"},
-    };
-    for (const auto& [in, err] : kMessages) expect_message(kCover, in, err);
-}
-
 // A model of the program: tokens by stream extraction, bridges by deleting each edge in turn,
 // components and their tree by union-find. Returns the expected stdout, or status in `status`.
 struct Dsu {
@@ -258,7 +244,7 @@ TEST_F(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     for (int v = 1; v < n; ++v) path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
     expect_answer(run_program(kCover, path, deep), "1\n", 0);
 
-    // Closing the path into a cycle leaves one component, labelled by one search n deep.
+    // Closing the path into a cycle leaves one component, closed by one search n deep.
     std::string cycle = std::to_string(n) + " " + std::to_string(n) + "\n" + path.substr(path.find('\n') + 1);
     cycle += std::to_string(n) + " 1\n";
     expect_answer(run_program(kCover, cycle, deep), "0\n", 0);

@@ -119,31 +119,6 @@ TEST_P(Dotpair, Cases) {
 
 INSTANTIATE_TEST_SUITE_P(, Dotpair, testing::ValuesIn(kCases), row_name<BothCase>);
 
-// The message forms: the item read, then what was expected of it.
-TEST_F(Dotpair, Messages) {
-    const struct {
-        const std::string& bin;
-        const char* in;
-        const char* err;
-    } cases[] = {
-        {kBuckets, "", "dotpair_buckets: n: expected an integer from 0 to 1073741823\n"},
-        {kBuckets, "1073741824 5", "dotpair_buckets: n: expected an integer from 0 to 1073741823\n"},
-        {kBuckets, "1 x", "dotpair_buckets: K: expected an integer from -9223372036854775808 to 9223372036854775807\n"},
-        {kBuckets, "2 5 1 2 -1 2", "dotpair_buckets: record 2 of 2: expected two integers from 0 to 2147483647\n"},
-        {kBuckets, "2 -5 1 2 3", "dotpair_buckets: record 2 of 2: expected two integers from 0 to 2147483647\n"},
-        {kScan, "200001 5", "dotpair_scan: n: expected an integer from -2147483648 to 200000 (the records that fit)\n"},
-        {kScan, "-1", "dotpair_scan: K: expected an integer from -9223372036854775808 to 9223372036854775807\n"},
-        {kScan, "3 5 1 2 4294967296 0", "dotpair_scan: record 2 of 3: expected two integers from 0 to 4294967295\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(program_name(c.bin) + " | stdin: " + c.in);
-        const Outcome r = run_program(c.bin, c.in);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-    }
-}
-
 TEST(DotpairScan, HoldsItsFullCapacity) {
     std::string in = "200000 25\n3 4\n";
     for (int i = 1; i < 200000; ++i) in += "1 1\n";

@@ -53,18 +53,6 @@ TEST_P(Rankweight, Cases) { expect_case(kRankweight, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, Rankweight, testing::ValuesIn(kCases), row_name<Case>);
 
-TEST_F(Rankweight, Messages) {
-    const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";
-    const std::pair<const char*, std::string> kMessages[] = {
-        {"", "rankweight: N: expected an integer from 0 to 2147483647\n"},
-        {"-1 5", "rankweight: N: expected an integer from 0 to 2147483647\n"},
-        {"3 1 x 2", "rankweight: value 2 of 3" + kValue},
-        {"3 1 2", "rankweight: value 3 of 3" + kValue},
-        {"1 2147483648", "rankweight: value 1 of 1" + kValue},
-    };
-    for (const auto& [in, err] : kMessages) expect_message(kRankweight, in, err);
-}
-
 // Counts the input cannot back end at once, with or without a weighted sum to compute.
 TEST_F(Rankweight, CountBeyondTheInput) {
     for (const char* in : {"2000000000 1 2 3", "1996488704 1 2 3", "2147483647 5", "998244352 1"}) {

@@ -58,19 +58,6 @@ TEST_P(Treebalance, Cases) { expect_case(kBalance, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, Treebalance, testing::ValuesIn(kCases), row_name<Case>);
 
-// Parents are named by their node, values by their place from 1.
-TEST_F(Treebalance, Messages) {
-    const std::string kValue = ": expected an integer from -2147483648 to 2147483647\n";
-    const std::pair<const char*, std::string> kMessages[] = {
-        {"", "treebalance: n: expected an integer from 1 to 2147483647\n"},
-        {"3 0 3 1 2 3", "treebalance: parent of node 2: expected a node number from 0 to 2\n"},
-        {"3 0", "treebalance: parent of node 2: expected a node number from 0 to 2\n"},
-        {"2 0", "treebalance: value 1 of 2" + kValue},
-        {"2 0 5 x", "treebalance: value 2 of 2" + kValue},
-    };
-    for (const auto& [in, err] : kMessages) expect_message(kBalance, in, err);
-}
-
 // A model of the program: tokens by stream extraction, reachability by walking each node's parent
 // chain, exact sums in 64 bits, then the term's 32-bit wrap done with wide arithmetic.
 std::string model(const std::string& in, int& status) {

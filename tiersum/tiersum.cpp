@@ -8,10 +8,15 @@
 // the loop counter is 32 bits wide, so n is at most 2^32 - 2, n(n+1) < 2^64 and T is exact.
 // Tests: tests/tiersum_test.cpp (a closed form over 128-bit integers), tests/malformed_test.cpp,
 // tests/io_test.cpp.
+// Source: direct summation of the loop, strength-reduced into independent lanes; the
+// closed form for the rest.
+// Status: verified by models (Tests), planted faults (tests/mutants/tiersum/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o tiersum tiersum.cpp (C++20, this file alone).
 //
 // The passes are dealt round to lanes that run side by side, in vector and general registers
 // (loop_sum).
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -70,6 +75,23 @@ void finish_output() {
     if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 constexpr unsigned long long kLargestN = 4294967294;  // 2^32 - 2: the 32-bit counter still passes it
 static_assert(kLargestN < (1ULL << 32), "n(n+1) < 2^64, so T needs no wrap");
@@ -279,14 +301,12 @@ int main(int argc, char**) {
     check_arguments(argc);
     use_own_buffers();
     unsigned long long n, m;
-    if (!(std::cin >> n) || n == 0 || n > kLargestN) {
-        check_read_error();
-        fail("n: expected an integer from 1 to 4294967294");
-    }
-    if (!(std::cin >> m)) {
-        check_read_error();
-        fail("m: expected an integer from 0 to 18446744073709551615");
-    }
+    constexpr const char* kN =
+        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading minus wraps modulo 2^64)";
+    constexpr const char* kM = "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
+    if (!read_token(n) || n == 0 || n > kLargestN) fail("%s", kN);
+    const bool n_runs_on = runs_on();
+    if (!read_token(m)) fail("%s", n_runs_on ? kN : kM);
     const unsigned long long q = m / n;
     const unsigned long long r = m % n;
     const unsigned long long S = loop_sum(n);

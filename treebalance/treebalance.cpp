@@ -12,6 +12,9 @@
 // positions stay below 2^31.
 // Tests: tests/treebalance_test.cpp (exact cases, parent-chain models, deep chains); the failure
 // shape also in tests/malformed_test.cpp.
+// Source: depth-first traversal of a rooted tree over children lists built by counting.
+// Status: verified by models (Tests), planted faults (tests/mutants/treebalance/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o treebalance treebalance.cpp (C++20, this file alone).
 //
 // The depth-first pass runs on an explicit stack, so a chain of millions of nodes fits the default
 // stack, and each child's entry in the flat children lists carries what a step down needs.
@@ -254,6 +257,15 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
+// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names.
+// read_integer leaves input_at at the byte after the token, or at input_filled at the end.
+bool runs_on() {
+    const char next = input[input_at];
+    return input_at != input_filled && next != ' ' && (next < '\t' || next > '\r');
+}
+// ---- block reader_next: end ----
 
 // Entries reserved for the input's tokens before the input has backed the count that announces them.
 constexpr unsigned kFirstReserve = 1 << 16;
@@ -330,7 +342,8 @@ void total_in_node_order(const std::vector<unsigned>& par, std::vector<std::uint
 
 void solve() {
     long long x;
-    if (!read_integer(x) || x < 1 || x > INT32_MAX) fail("n: expected an integer from 1 to 2147483647");
+    constexpr const char* kN = "n: expected an integer from 1 to 2147483647";
+    if (!read_integer(x) || x < 1 || x > INT32_MAX) fail("%s", kN);
     n = static_cast<int>(x);
     const unsigned un = static_cast<unsigned>(n);
     // Parents and values are stored as they arrive, so that an n the input does not back never
@@ -339,16 +352,27 @@ void solve() {
     std::vector<std::uint32_t> val;  // the node values, modulo 2^32
     bool ordered = true;             // every parent so far precedes its child
     par.reserve(std::min(un, kFirstReserve));
+    // Parent k of n - 1 is the parent of node k.
+    constexpr const char* kParent = "parent %u of %d: expected a node number from 0 to %d";
+    bool runs_on_before = runs_on();  // whether the token before the next one did (n always has one)
     for (unsigned k = 1; k < un; ++k) {
-        if (!read_integer(x) || x < 0 || x >= n) fail("parent of node %u: expected a node number from 0 to %d", k, n - 1);
+        const bool read = read_integer(x);
+        if (!read && runs_on_before && k == 1) fail("%s", kN);
+        if (!read && runs_on_before) fail(kParent, k - 1, n - 1, n - 1);
+        if (!read || x < 0 || x >= n) fail(kParent, k, n - 1, n - 1);
+        runs_on_before = runs_on();
         par.push_back(static_cast<unsigned>(x));
         ordered &= x < k;
     }
     val.reserve(std::min(un, kFirstReserve));
+    constexpr const char* kValue = "value %u of %d: expected an integer from -2147483648 to 2147483647";
     for (unsigned k = 0; k < un; ++k) {
-        if (!read_integer(x) || x < INT32_MIN || x > INT32_MAX) {
-            fail("value %u of %d: expected an integer from -2147483648 to 2147483647", k + 1, n);
-        }
+        const bool read = read_integer(x);
+        if (!read && runs_on_before && k == 0 && un == 1) fail("%s", kN);
+        if (!read && runs_on_before && k == 0) fail(kParent, un - 1, n - 1, n - 1);
+        if (!read && runs_on_before) fail(kValue, k, n);
+        if (!read || x < INT32_MIN || x > INT32_MAX) fail(kValue, k + 1, n);
+        runs_on_before = k + 1 < un && runs_on();
         val.push_back(static_cast<std::uint32_t>(x));
     }
     if (ordered) {

@@ -10,11 +10,16 @@
 // pass 2^32.
 // Tests: tests/trinomial_test.cpp (a direct expansion of the polynomial), tests/malformed_test.cpp,
 // tests/io_test.cpp.
+// Source: the binomial expansion of (1 + x + x^2)^n; binomials modulo a composite from
+// factorials split into a unit part and prime exponents, extended Euclid, Barrett reduction.
+// Status: verified by models (Tests), planted faults (tests/mutants/trinomial/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o trinomial trinomial.cpp (C++20, this file alone).
 //
 // Only the terms that can be nonzero are summed, and the table is built only when there is one.
 // The table is built by interleaved prefix-product chains (build), products are reduced without
 // a division (mul), and the table sits on huge pages where the system offers them (allocate).
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstddef>
@@ -145,6 +150,23 @@ void check_table(unsigned long long bytes, const char* what) {
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
+// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// Reads the next token into v: false when it is missing or malformed (a read error fails at once).
+template <typename T>
+bool read_token(T& v) {
+    if (std::cin >> v) return true;
+    check_read_error();
+    return false;
+}
+
+// Whether the token just read runs straight on into a byte that is not white space, as the 3 of
+// "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
+// only when a further token is to be read, so it reads no byte the program would not.
+bool runs_on() {
+    const int next = std::cin.peek();
+    return next != std::char_traits<char>::eof() && !std::isspace(next);
+}
+// ---- block token: end ----
 
 constexpr unsigned long long kModulus = 1000000007;
 // Table values and inverses are below m, and every factor of a product is below m or a number
@@ -163,10 +185,16 @@ struct Entry {
 static_assert(sizeof(Entry) == 8);
 Entry* facts;
 
-// a b mod m for a b < 2^64, without a division: with the reciprocal floor((2^64 - 1) / m), set
-// with m, q is floor(a b / m) or one less, so one subtraction of m at most is left.
-unsigned long long reciprocal;
+unsigned long long reciprocal;  // floor((2^64 - 1) / m), set with m
 
+// a b mod m for a b < 2^64 (every factor is below 2^32, see kModulus), without a division.
+// Why one subtraction is enough: let x = a b and R = reciprocal, and write 2^64 - 1 = R m + s with
+// 0 <= s < m. Then
+//   x R / 2^64 = x (2^64 - 1 - s) / (m 2^64) = x / m - x (s + 1) / (m 2^64),
+// where 0 <= x (s + 1) / (m 2^64) < 1, since x < 2^64 and s + 1 <= m. So x / m - 1 < x R / 2^64
+// <= x / m, and q = floor(x R / 2^64) is floor(x / m) or floor(x / m) - 1. Hence r = x - q m is
+// x mod m or x mod m + m: from 0 to 2m - 1 < 2^64 (no wrap), and one subtraction of m leaves
+// x mod m.
 unsigned long long mul(unsigned long long a, unsigned long long b) {
     __extension__ using u128 = unsigned __int128;
     const unsigned long long x = a * b;
@@ -243,22 +271,34 @@ unsigned long long last_multiple(unsigned long long lo, unsigned long long hi) {
     return std::max(last, lo - 1);
 }
 
-// The table takes 8 (n + 1) bytes and lives to the end of the process. It is mapped on a huge-page
-// boundary and huge pages are asked for, which spares most of the page faults where the system
-// offers them; where it does not, the hint is refused and nothing else changes.
+// ---- block hugepages: begin (the same in stickmax_table and trinomial; tests/blocks_test.py keeps the copies identical) ----
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+
+// Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
+// system offers huge pages the table asks for them: filling it then takes a few hundred page
+// faults instead of one per 4 KiB. Only whole huge pages inside the table are asked for, so it
+// takes no more memory than in ordinary pages; where the request is refused nothing changes.
+// mapping and mapped are what to unmap.
+void* map_table(std::size_t bytes, void*& mapping, std::size_t& mapped) {
+    mapped = bytes + kHugePage;  // room to start the table on a huge-page boundary
+    mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapping);
+    char* start = static_cast<char*>(mapping) + ((kHugePage - at % kHugePage) % kHugePage);
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kHugePage) ::madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+#endif
+    return start;
+}
+// ---- block hugepages: end ----
+
+// The table takes 8 (n + 1) bytes and lives to the end of the process.
 void allocate(unsigned long long n) {
     const unsigned long long bytes = (n + 1) * sizeof(Entry);
     check_table(bytes, "the factorial table");
-    constexpr std::size_t kHugePage = std::size_t{1} << 21;
-    const std::size_t mapped = static_cast<std::size_t>(bytes) + kHugePage;
-    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) fail("out of memory: %zu bytes asked for", mapped);
-    const std::size_t skip = (kHugePage - reinterpret_cast<std::uintptr_t>(block) % kHugePage) % kHugePage;
-    char* start = static_cast<char*>(block) + skip;
-#ifdef MADV_HUGEPAGE
-    if (bytes >= kHugePage) ::madvise(start, static_cast<std::size_t>(bytes), MADV_HUGEPAGE);
-#endif
-    facts = reinterpret_cast<Entry*>(start);
+    void* mapping;
+    std::size_t mapped;
+    facts = static_cast<Entry*>(map_table(static_cast<std::size_t>(bytes), mapping, mapped));
 }
 
 // Fills entries 0 .. n. A prefix product is one chain of dependent multiplications, so the range
@@ -467,14 +507,11 @@ int main(int argc, char**) {
     check_arguments(argc);
     use_own_buffers();
     unsigned n, k;
-    if (!(std::cin >> n)) {
-        check_read_error();
-        fail("n: expected an integer from 0 to 4294967295");
-    }
-    if (!(std::cin >> k)) {
-        check_read_error();
-        fail("k: expected an integer from 0 to 4294967295");
-    }
+    constexpr const char* kN = "n: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    if (!read_token(n)) fail("%s", kN);
+    const bool n_runs_on = runs_on();
+    constexpr const char* kK = "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    if (!read_token(k)) fail("%s", n_runs_on ? kN : kK);
     m = kModulus;
     reciprocal = ~0ULL / m;
     unsigned long long x = m;
