@@ -7,6 +7,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -15,6 +16,7 @@ BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 from kit import gen  # noqa: E402
+from kit.process import descendants  # noqa: E402
 from kit.problems import SOLVERS  # noqa: E402
 
 
@@ -24,23 +26,29 @@ def tool(name, *args, stdin=b"", build=True):
     return p.returncode, p.stdout.decode(), p.stderr.decode()
 
 
-def descendants(pid):
-    """(pid, process group) of every process below pid, from /proc."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
+def alive(pid):
+    """Whether pid is a process that has not ended (a zombie has)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def wait_for(pid, program, seconds=60):
+    """The PIDs below pid once one of them runs program (a path's last part)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        below = descendants(pid)
+        for child in below:
             try:
-                with open(f"/proc/{entry}/stat") as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
+                if os.path.basename(os.readlink(f"/proc/{child}/exe")) == program:
+                    return below
             except OSError:
-                continue
-            children.setdefault(int(fields[1]), []).append((int(entry), int(fields[2])))
-    found, todo = [], [pid]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child[0])
-    return found
+                pass
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{program} never started below {pid}")
+        time.sleep(0.02)
 
 
 class Compare(unittest.TestCase):
@@ -117,20 +125,71 @@ class Compare(unittest.TestCase):
                                  start_new_session=True)
             p.stdin.write(b"100000000000")
             p.stdin.close()
-            deadline = time.monotonic() + 30
-            while not any(os.readlink(f"/proc/{pid}/exe").endswith("/fracprod_stepwise")
-                          for pid, _ in descendants(p.pid) if os.path.exists(f"/proc/{pid}/exe")):
-                self.assertLess(time.monotonic(), deadline, "the stepwise solver never started")
-                time.sleep(0.05)
-            groups = {group for _, group in descendants(p.pid)}
+            below = wait_for(p.pid, "fracprod_stepwise")
             p.send_signal(signum)
             p.wait(timeout=10)
             err = p.stderr.read()
             p.stderr.close()
             self.assertEqual((p.returncode, err), (expected, b"compare: interrupted\n"))
-            for group in groups:
-                with self.assertRaises(ProcessLookupError, msg=f"process group {group} outlived compare"):
-                    os.killpg(group, 0)
+            self.assertEqual([pid for pid in below if alive(pid)], [], "processes outlived compare")
+
+
+class Supervision(unittest.TestCase):
+    """However a tool ends, what it started ends with it."""
+
+    def start_compare(self):
+        # fracprod_stepwise on n = 10^11 runs for many minutes.
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        p.stdin.write(b"100000000000")
+        p.stdin.close()
+        return p, wait_for(p.pid, "fracprod_stepwise")
+
+    def assert_all_gone(self, pids, seconds=5):
+        deadline = time.monotonic() + seconds
+        while any(alive(pid) for pid in pids) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual([pid for pid in pids if alive(pid)], [], "processes outlived the tool")
+
+    def test_killed_compare_takes_its_solver_with_it(self):
+        p, below = self.start_compare()
+        p.kill()
+        p.wait(timeout=10)
+        p.stderr.close()
+        self.assertEqual(p.returncode, -signal.SIGKILL)
+        self.assertGreaterEqual(len(below), 2)  # /usr/bin/time and the solver
+        self.assert_all_gone(below)
+
+    def test_hangup_is_an_interrupt(self):
+        p, below = self.start_compare()
+        p.send_signal(signal.SIGHUP)
+        p.wait(timeout=10)
+        err = p.stderr.read()
+        p.stderr.close()
+        self.assertEqual((p.returncode, err), (129, b"compare: interrupted\n"))
+        self.assert_all_gone(below)
+
+    def test_interrupted_mutation_run_stops_at_once_and_leaves_nothing(self):
+        if not os.path.exists(os.path.join(BUILD, "compile_commands.json")):
+            self.skipTest("no compile commands in the build")
+        for signum in (signal.SIGINT, signal.SIGTERM):
+            with tempfile.TemporaryDirectory() as tmp:
+                scratch = os.path.join(tmp, "scratch")
+                os.mkdir(scratch)
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tests", "mutate"), "cutedge_cover",
+                                      "--build", BUILD, "--jobs", "2"], stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch))
+                below = wait_for(p.pid, "ctest", seconds=120)
+                time.sleep(0.3)
+                below = descendants(p.pid)
+                start = time.monotonic()
+                p.send_signal(signum)
+                out, err = p.communicate(timeout=30)
+                self.assertLess(time.monotonic() - start, 1.0)
+                self.assertEqual((p.returncode, err), (128 + signum, b"mutate: interrupted\n"))
+                self.assertRegex(out.decode(), r"\d+ of \d+ mutants run, .* not run\n$")
+                self.assert_all_gone(below)
+                self.assertEqual(os.listdir(scratch), [])
 
 
 class Hunt(unittest.TestCase):
