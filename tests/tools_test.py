@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """The tools against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
+import csv
 import hashlib
 import json
 import os
@@ -260,6 +261,74 @@ class Gen(unittest.TestCase):
         self.assertEqual((status, out, err.count("\n")), (2, "", 1))
 
 
+def gen_peak_mib(*args):
+    """gen's peak memory (max RSS of the child, from wait4) with its output thrown away."""
+    with open(os.devnull, "wb") as null:
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), *args], stdout=null)
+        _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    return p.returncode, usage.ru_maxrss / 1024
+
+
+class GenStreams(unittest.TestCase):
+    BOUND_MIB = 200
+
+    def test_peak_memory_at_ten_million(self):
+        # The kinds that keep a packed array (shuffled edges) or draw twice (K before the records)
+        # at 10^7, the bound of every kind; every other kind writes as it draws, so at 10^6 it stays
+        # near the interpreter's own size.
+        for problem, kind in (("cutedge", "random"), ("cutedge", "apart"), ("dotpair", "random"),
+                              ("dotpair", "wrap")):
+            status, peak = gen_peak_mib(problem, "--kind", kind, "--size", "10000000")
+            self.assertEqual(status, 0)
+            self.assertLess(peak, self.BOUND_MIB, f"{problem} {kind}")
+        for problem, kinds in gen.KINDS.items():
+            for kind in kinds:
+                if problem in ("cutedge", "dotpair") and kind in ("random", "apart", "tree", "wrap"):
+                    continue
+                size = 10**6 if problem in ("dotpair", "rankweight", "cutedge", "treebalance") else None
+                status, peak = gen_peak_mib(problem, "--kind", kind, *(["--size", str(size)] if size else []))
+                self.assertEqual(status, 0)
+                self.assertLess(peak, 40, f"{problem} {kind}")
+
+    def test_an_interrupted_instance_leaves_no_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "big.in")
+            for signum, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129),
+                                     (signal.SIGKILL, -9)):
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), "treebalance", "-n",
+                                      "10000000", "-o", path], stderr=subprocess.PIPE)
+                deadline = time.monotonic() + 60
+                while not any(os.path.getsize(os.path.join(tmp, f)) > 0 for f in os.listdir(tmp)):
+                    self.assertLess(time.monotonic(), deadline, "gen wrote nothing")
+                    time.sleep(0.02)
+                p.send_signal(signum)
+                _, err = p.communicate(timeout=10)
+                self.assertEqual(p.returncode, expected)
+                self.assertFalse(os.path.exists(path))
+                if signum != signal.SIGKILL:  # the temporary file goes too, but for SIGKILL
+                    self.assertEqual((os.listdir(tmp), err), ([], b"gen: interrupted\n"))
+
+    def test_output_file_and_standard_output(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "a.in")
+            status, out, _ = tool("gen", "cutedge", "-o", path, "--kind", "tree", "--size", "9", build=False)
+            self.assertEqual((status, out, os.listdir(tmp)), (0, "", ["a.in"]))
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), gen.make("cutedge", "tree", 9))
+            self.assertEqual(os.stat(path).st_mode & 0o777, 0o666 & ~current_umask())
+            status, out, _ = tool("gen", "-o", "-", "cutedge", "--size", "9", build=False)
+            self.assertEqual((status, out.encode()), (0, gen.make("cutedge", "random", 9)))
+            status, out, err = tool("gen", "cutedge", "-o", os.path.join(tmp, "no", "such"), build=False)
+            self.assertEqual((status, out, err.count("\n")), (2, "", 1))
+
+
+def current_umask():
+    umask = os.umask(0)
+    os.umask(umask)
+    return umask
+
+
 class Check(unittest.TestCase):
     # (problem, instance, answer, status): right answers, and wrong ones of the kinds siblings give.
     CASES = [
@@ -338,6 +407,99 @@ class Testset(unittest.TestCase):
             self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
+
+
+def bench(*args):
+    p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "--no-charts", *args],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    return p.returncode, p.stdout.decode(), p.stderr.decode()
+
+
+def read_row(path, case):
+    with open(path, newline="") as f:
+        return next(r for r in csv.DictReader(f) if r["case"] == case)
+
+
+class Bench(unittest.TestCase):
+    FIGURES = os.path.join(ROOT, "bench", "figures.csv")
+
+    def figures_copy(self, tmp):
+        path = os.path.join(tmp, "figures.csv")
+        with open(self.FIGURES, "rb") as f, open(path, "wb") as out:
+            out.write(f.read())
+        return path
+
+    def lines(self, path):
+        with open(path, "rb") as f:
+            return f.read().splitlines(keepends=True)
+
+    def test_a_partial_run_replaces_its_own_rows_only(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.figures_copy(tmp)
+            before = self.lines(path)
+            status, out, _ = bench("tiersum_startup", "fracprod_closed_startup", "-r", "2", "--csv", path,
+                                   "--max-load", "1000")
+            self.assertEqual(status, 0, out)
+            after = self.lines(path)
+            self.assertEqual(len(before), len(after))
+            changed = [a for b, a in zip(before, after) if a != b]
+            self.assertEqual(sorted(line.split(b",")[1] for line in changed),
+                             [b"fracprod_closed_startup", b"tiersum_startup"])
+            row = read_row(path, "tiersum_startup")
+            self.assertEqual((row["runs"], row["status"], row["answer"], row["busy"]), ("2", "2", "ok", ""))
+            for field in ("wall_min_s", "wall_median_s", "wall_max_s", "user_median_s", "sys_max_s", "load_end"):
+                float(row[field])
+            self.assertLessEqual(float(row["wall_min_s"]), float(row["wall_max_s"]))
+
+    def test_no_figure_or_a_busy_one_never_replaces_a_measured_row(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.figures_copy(tmp)
+            before = self.lines(path)
+            status, out, _ = bench("fracprod_stepwise_10000000", "--timeout", "0.01", "--csv", path)
+            self.assertEqual(status, 1, out)
+            self.assertIn("TIMEOUT", out)
+            status, out, _ = bench("tiersum_startup", "-r", "1", "--csv", path, "--max-load", "0")
+            self.assertEqual(status, 0, out)
+            self.assertIn("busy", out)
+            self.assertEqual(self.lines(path), before)
+            # A busy row where there was none is kept, marked, and left out of the table.
+            with open(path, "wb") as f:
+                f.writelines(line for line in before if b"tiersum_startup" not in line)
+            status, out, _ = bench("tiersum_startup", "-r", "1", "--csv", path, "--max-load", "0")
+            row = read_row(path, "tiersum_startup")
+            self.assertEqual(row["busy"], "busy")
+            with open(os.path.join(tmp, "figures.md")) as f:
+                table = f.read()
+            self.assertNotIn("| tiersum_startup |", table)
+            self.assertIn("left out as measured while busy: tiersum_startup", table)
+
+    def test_the_readme_table_is_the_figures_files(self):
+        sys.path.insert(0, os.path.join(ROOT, "bench"))
+        import plot
+        with open(os.path.join(ROOT, "README.md")) as f:
+            readme = f.read()
+        with open(self.FIGURES, newline="") as f:
+            rows = list(csv.DictReader(f))
+        self.assertEqual(plot.readme_table(readme), plot.markdown_table(rows))
+
+    def test_json_rows_have_one_type_per_field(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            status, out, _ = bench("tiersum_startup", "fracprod_stepwise_10000000", "--timeout", "0.01", "-r", "1",
+                                   "--json", "--csv", os.path.join(tmp, "f.csv"))
+            self.assertEqual(status, 1)
+            rows = json.loads(out)
+            self.assertEqual([r["case"] for r in rows], ["fracprod_stepwise_10000000", "tiersum_startup"])
+            for field in rows[0]:
+                self.assertEqual(len({type(r[field]) for r in rows}), 1, field)
+            self.assertEqual((rows[0]["runs"], rows[0]["wall_median_s"], rows[0]["answer"]), (0, 0.0, "TIMEOUT"))
+
+    def test_options_anywhere_and_unknown_options_named(self):
+        status, out, _ = bench("--list", "fracprod_closed", "-r", "5", "tiersum")
+        self.assertEqual(status, 0)
+        self.assertIn("fracprod_closed_1e18", out)
+        self.assertIn("tiersum_max", out)
+        status, out, err = bench("--bogus")
+        self.assertEqual((status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n"))
 
 
 class Labels(unittest.TestCase):
