@@ -502,6 +502,24 @@ class Bench(unittest.TestCase):
         self.assertEqual((status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n"))
 
 
+class WithoutGoogleTest(unittest.TestCase):
+    def test_the_test_step_says_the_tests_are_off(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            cmake = os.path.join(os.path.dirname(os.environ.get("CTEST", "ctest")), "cmake")
+            configured = subprocess.run([cmake if os.path.isabs(cmake) else "cmake", "-S", ROOT, "-B", tmp,
+                                         "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], capture_output=True, timeout=300)
+            self.assertEqual(configured.returncode, 0, configured.stderr)
+            self.assertIn(b"Tests are off: GoogleTest was not found", configured.stderr)
+            # As the test presets run it: finding no tests at all is an error.
+            p = subprocess.run([os.environ.get("CTEST", "ctest"), "--test-dir", tmp, "--no-tests=error"],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+            out = p.stdout.decode()
+            self.assertEqual(p.returncode, 0, out)
+            self.assertRegex(out.strip().splitlines()[-1],
+                             r"^\s+\d+ - tests are off: GoogleTest was not found \(Debian: apt-get install libgtest-dev\) "
+                             r"\(Disabled\)$")
+
+
 class Labels(unittest.TestCase):
     def test_a_label_selects_one_problems_tests(self):
         ctest = os.environ.get("CTEST", "ctest")
@@ -519,6 +537,80 @@ class Labels(unittest.TestCase):
             self.assertTrue(name.startswith("Trinomial.") or name.endswith("/trinomial"), name)
         self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")),
                          [n for n in trinomial if not n.endswith("/trinomial")])
+
+
+# The README's `console` blocks are terminal sessions, and each is run here: a line "$ COMMAND" is
+# run by bash from the top of the tree (with build/ the build under test, /tmp/ a scratch folder),
+# and the lines up to the next "$ " line are its standard output and error, byte for byte. A line
+# "<!-- example may differ: times -->" right before a block lets numbers with a decimal point (times,
+# memory) and the spaces that align them differ; "<!-- example not run: WHY -->" skips a block.
+MARK = re.compile(r"<!-- example (may differ|not run): (.*?) -->")
+DECIMAL = re.compile(r"\d+\.\d+")
+
+
+def console_blocks(text):
+    """(line number, mark or None, [(command, expected output)]) for each console block."""
+    lines, blocks, i = text.split("\n"), [], 0
+    while i < len(lines):
+        if lines[i].strip() == "```console":
+            mark = MARK.search(lines[i - 1]) if i else None
+            start, session = i + 1, []
+            i += 1
+            while lines[i].strip() != "```":
+                if lines[i].startswith("$ "):
+                    session.append([lines[i][2:], []])
+                elif session:
+                    session[-1][1].append(lines[i])
+                i += 1
+            blocks.append((start, mark, [(c, "".join(o + "\n" for o in out)) for c, out in session]))
+        i += 1
+    return blocks
+
+
+def loosely(text):
+    return re.sub(r" +", " ", DECIMAL.sub("#", text))
+
+
+class Readme(unittest.TestCase):
+    def test_every_console_example_prints_what_it_shows(self):
+        with open(os.path.join(ROOT, "README.md")) as f:
+            blocks = console_blocks(f.read())
+        self.assertGreater(len(blocks), 5)
+        with tempfile.TemporaryDirectory() as tmp:
+            tree, scratch = os.path.join(tmp, "tree"), os.path.join(tmp, "scratch")
+            os.mkdir(tree)
+            os.mkdir(scratch)
+            for entry in os.listdir(ROOT):
+                if entry != "build":
+                    os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
+            os.symlink(os.path.abspath(BUILD), os.path.join(tree, "build"))
+            for line, mark, session in blocks:
+                if mark and mark.group(1) == "not run":
+                    continue
+                for command, expected in session:
+                    with self.subTest(line=line, command=command):
+                        p = subprocess.run(["bash", "-c", command.replace("/tmp/", scratch + "/") + " 2>&1"],
+                                           cwd=tree, stdout=subprocess.PIPE, timeout=600)
+                        got = p.stdout.decode().replace(scratch + "/", "/tmp/")
+                        if mark and mark.group(1) == "may differ":
+                            self.assertEqual(loosely(got), loosely(expected), f"README line {line}:\n{got}")
+                        else:
+                            self.assertEqual(got, expected, f"README line {line}")
+
+
+    def test_the_tools_table_agrees_with_each_help(self):
+        with open(os.path.join(ROOT, "README.md")) as f:
+            rows = re.findall(r"^\| `((?:tools/|bench/|fuzz/)\S+)( [^`]*)?` \|", f.read(), re.M)
+        self.assertGreater(len(rows), 6)
+        for command, synopsis in rows:
+            with self.subTest(command=command):
+                p = subprocess.run([os.path.join(ROOT, command), "--help"], capture_output=True, timeout=60)
+                self.assertEqual(p.returncode, 0)
+                text = " ".join(p.stdout.decode().split())
+                for option in re.findall(r"--[a-z-]+|(?<= )-[a-z]\b", synopsis or ""):
+                    self.assertIn(option, text)
+                if command.startswith("tools/"):  # the help opens with the same synopsis
+                    self.assertIn(os.path.basename(command) + (synopsis or "").replace("\\|", "|"), text)
 
 
 def re_search(pattern, text):
