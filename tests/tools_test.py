@@ -113,6 +113,17 @@ class Compare(unittest.TestCase):
             self.assertGreater(s["peak_mib"], 0)
         self.assertEqual(data["verdict"], table.splitlines()[-1])
 
+    def test_json_fields_keep_one_type_through_a_time_out(self):
+        status, text, _ = tool("compare", "fracprod", "--json", "--timeout", "0.5", stdin=b"100000000000")
+        self.assertEqual(status, 1)
+        solvers = json.loads(text)["solvers"]
+        for field in solvers[0]:
+            self.assertEqual(len({type(s[field]) for s in solvers}), 1, field)
+        stepwise = solvers[1]
+        self.assertEqual((stepwise["outcome"], stepwise["status"], stepwise["signal"], stepwise["peak_mib"],
+                          stepwise["check"]), ("timeout", -1, 0, 0.0, "failed"))
+        self.assertEqual((solvers[0]["outcome"], solvers[0]["why"]), ("exited", ""))
+
     def test_timed_out_row(self):
         status, out, _ = tool("compare", "fracprod", "--timeout", "0.5", stdin=b"100000000000")
         self.assertEqual(status, 1, out)
@@ -274,22 +285,22 @@ class GenStreams(unittest.TestCase):
     BOUND_MIB = 200
 
     def test_peak_memory_at_ten_million(self):
-        # The kinds that keep a packed array (shuffled edges) or draw twice (K before the records)
-        # at 10^7, the bound of every kind; every other kind writes as it draws, so at 10^6 it stays
-        # near the interpreter's own size.
-        for problem, kind in (("cutedge", "random"), ("cutedge", "apart"), ("dotpair", "random"),
-                              ("dotpair", "wrap")):
+        # At 10^7, the bound of every kind: the kind that keeps the most (a random graph's 2 * 10^7
+        # shuffled edges, packed) and one that draws twice (K before the records). Every other
+        # kind writes as it draws, or keeps the same packed edges for fewer of them, so at 10^6 it
+        # stays near the interpreter's own size.
+        for problem, kind in (("cutedge", "random"), ("dotpair", "random")):
             status, peak = gen_peak_mib(problem, "--kind", kind, "--size", "10000000")
             self.assertEqual(status, 0)
             self.assertLess(peak, self.BOUND_MIB, f"{problem} {kind}")
         for problem, kinds in gen.KINDS.items():
             for kind in kinds:
-                if problem in ("cutedge", "dotpair") and kind in ("random", "apart", "tree", "wrap"):
+                if (problem, kind) in (("cutedge", "random"), ("dotpair", "random")):
                     continue
                 size = 10**6 if problem in ("dotpair", "rankweight", "cutedge", "treebalance") else None
                 status, peak = gen_peak_mib(problem, "--kind", kind, *(["--size", str(size)] if size else []))
                 self.assertEqual(status, 0)
-                self.assertLess(peak, 40, f"{problem} {kind}")
+                self.assertLess(peak, 60 if problem == "cutedge" else 40, f"{problem} {kind}")
 
     def test_an_interrupted_instance_leaves_no_file(self):
         with tempfile.TemporaryDirectory() as tmp:

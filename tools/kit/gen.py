@@ -94,7 +94,8 @@ class Kind:
     about: str
     sizes: Tuple = (10,)     # small sizes: the first is the default; each one is a fuzz seed
     large: int = 1000        # the largest size for test sets: every solver answers within a few
-                             # seconds, and its input is written within seconds (about 10 MB at most)
+                             # seconds, and its input is written within seconds (about 18 MB at most,
+                             # a tree of 10^6 nodes)
 
 
 # Stick digits: size N, the sticks to spend.
