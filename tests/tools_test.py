@@ -5,6 +5,7 @@ import hashlib
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -511,6 +512,44 @@ class Bench(unittest.TestCase):
         self.assertIn("tiersum_max", out)
         status, out, err = bench("--bogus")
         self.assertEqual((status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n"))
+
+
+class NothingInstalledUnasked(unittest.TestCase):
+    """Without gnuplot or AFL++, bench and the fuzzing script say so and install nothing."""
+
+    def fake_path(self, tmp, *programs):
+        """A PATH of the given programs only, and an apt-get and a sudo that note being run."""
+        folder = os.path.join(tmp, "bin")
+        os.mkdir(folder)
+        for name in programs:
+            os.symlink(shutil.which(name), os.path.join(folder, name))
+        for name in ("apt-get", "sudo"):
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(f"#!/bin/sh\necho {name} >> {tmp}/installers\n")
+            os.chmod(os.path.join(folder, name), 0o755)
+        return folder
+
+    def test_bench_without_gnuplot_draws_no_charts_and_carries_on(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, PATH=self.fake_path(tmp, "sh"))
+            p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "tiersum_startup",
+                                "fracprod_closed_1000", "-r", "1", "--max-load", "1000", "--csv", os.path.join(tmp, "f.csv"),
+                                "--charts", os.path.join(tmp, "charts")], capture_output=True, env=env, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            self.assertEqual(p.stderr.decode(), "bench: gnuplot is missing, so no charts are drawn (bench/run "
+                             "--install-missing installs it, or: apt-get install gnuplot-nox)\n")
+            self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
+            self.assertFalse(os.path.exists(os.path.join(tmp, "charts")))
+
+    def test_fuzzing_without_afl_is_misuse(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, PATH=self.fake_path(tmp, "dirname", "nproc", "grep", "id"))
+            p = subprocess.run(["/bin/bash", os.path.join(ROOT, "fuzz", "run.sh"), "5", "tiersum"], capture_output=True,
+                               env=env, timeout=60)
+            self.assertEqual((p.returncode, p.stdout), (2, b""))
+            self.assertEqual(p.stderr, b"fuzz: AFL++ is missing; fuzz/run.sh --install-missing installs it "
+                                       b"(or: apt-get install afl++)\n")
+            self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
 
 
 class WithoutGoogleTest(unittest.TestCase):
