@@ -19,18 +19,31 @@ SIZE_LABEL = {
 }
 
 
-def ensure_gnuplot():
-    """gnuplot from Debian's packages, installed when missing; False when it cannot be had."""
+BEGIN = "<!-- figures: begin (bench/run --readme writes this part from bench/figures.csv) -->"
+END = "<!-- figures: end -->"
+
+
+def have_gnuplot():
+    """Whether gnuplot is there; when it is not, says so (once) and how to get it."""
     if shutil.which("gnuplot"):
         return True
-    print("bench: gnuplot is missing; installing Debian's gnuplot-nox", file=sys.stderr)
+    print("bench: gnuplot is missing, so no charts are drawn (bench/run --install-missing installs it, "
+          "or: apt-get install gnuplot-nox)", file=sys.stderr)
+    return False
+
+
+def install_gnuplot():
+    """Debian's gnuplot-nox, installed with apt-get when gnuplot is missing (asked for by
+    --install-missing)."""
+    if shutil.which("gnuplot"):
+        return
+    print("bench: installing Debian's gnuplot-nox", file=sys.stderr)
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
     prefix = [] if os.geteuid() == 0 else ["sudo", "-n"]
     for cmd in (["apt-get", "update", "-qq"], ["apt-get", "install", "-y", "-qq", "gnuplot-nox"]):
         if subprocess.run(prefix + cmd, env=env, stdout=subprocess.DEVNULL).returncode != 0:
-            print("bench: could not install gnuplot; no charts drawn", file=sys.stderr)
-            return False
-    return shutil.which("gnuplot") is not None
+            print("bench: could not install gnuplot-nox", file=sys.stderr)
+            return
 
 
 def number(text):
@@ -44,12 +57,13 @@ def number(text):
 def charts_data(rows):
     """problem -> (series -> sorted [(size, seconds, MiB)], start-up (seconds, MiB) or None)."""
     out = {}
+    rows = [r for r in rows if not r.get("busy")]
     for r in rows:
-        t, m = number(r.get("median_s")), number(r.get("peak_mib"))
+        t, m = number(r.get("wall_median_s")), number(r.get("peak_mib"))
         if r.get("series") and t is not None and m is not None and float(r["size"]) > 0:
             out.setdefault(r["problem"], ({}, []))[0].setdefault(r["series"], []).append((float(r["size"]), t, m))
     for r in rows:
-        t, m = number(r.get("median_s")), number(r.get("peak_mib"))
+        t, m = number(r.get("wall_median_s")), number(r.get("peak_mib"))
         if r["case"].endswith("_startup") and r["problem"] in out and t is not None and m is not None:
             out[r["problem"]][1].append((t, m))
     return {p: ({s: sorted(v) for s, v in series.items()},
@@ -94,10 +108,11 @@ def chart_script(problem, series, floor, png, stamp):
     return "\n".join(lines) + "\n"
 
 
-def draw(rows, out_dir, stamp):
+def draw(rows, out_dir):
     charts = charts_data(rows)
-    if not charts or not ensure_gnuplot():
+    if not charts or not have_gnuplot():
         return []
+    stamp = summary(rows)
     os.makedirs(out_dir, exist_ok=True)
     drawn = []
     for problem, (series, floor) in sorted(charts.items()):
@@ -108,10 +123,51 @@ def draw(rows, out_dir, stamp):
     return drawn
 
 
-def markdown_table(rows, md_path, stamp):
-    """The figures as a Markdown table, for the README."""
-    lines = [f"Measured on {stamp}.", "", "| program | case | median s | peak MiB |", "|---|---|---:|---:|"]
+def summary(rows):
+    """One sentence on where and when the figures were measured, from the rows' own stamps."""
+    shown = [r for r in rows if not r.get("busy") and number(r.get("wall_median_s")) is not None]
+    machines = sorted({r.get("machine") or "machine not recorded" for r in shown})
+    dates = sorted({r.get("date") or "date not recorded" for r in shown})
+    runs = sorted({str(r.get("runs") or "?") for r in shown})
+    loads = [number(r.get(k)) for r in shown for k in ("load_start", "load_end")]
+    loads = [v for v in loads if v is not None]
+    text = (f"Measured on {'; '.join(machines)}; {dates[0] if len(dates) == 1 else dates[0] + ' to ' + dates[-1]}; "
+            f"{'/'.join(runs)} runs a case" if shown else "No figures")
+    if loads:
+        text += f"; load average {min(loads):.2f} to {max(loads):.2f} at the starts and ends of the rows"
+    unknown = sum(1 for r in shown if number(r.get("load_start")) is None)
+    if unknown:
+        text += f"; load not recorded for {unknown} rows"
+    busy = [r["case"] for r in rows if r.get("busy")]
+    if busy:
+        text += f"; left out as measured while busy: {', '.join(busy)}"
+    return text + "."
+
+
+def markdown_table(rows):
+    """The figures as Markdown, for the README: the rows not measured while busy."""
+    lines = [summary(rows), "", "| program | case | median s | min s | max s | user s | sys s | peak MiB |",
+             "|---|---|---:|---:|---:|---:|---:|---:|"]
     for r in rows:
-        lines.append(f"| `{r['program']}` | {r['case']} | {r['median_s']} | {r['peak_mib']} |")
-    with open(md_path, "w") as f:
-        f.write("\n".join(lines) + "\n")
+        if r.get("busy") or number(r.get("wall_median_s")) is None:
+            continue
+        cells = [r.get(k) or "" for k in ("wall_median_s", "wall_min_s", "wall_max_s", "user_median_s",
+                                           "sys_median_s", "peak_mib")]
+        lines.append(f"| `{r['program']}` | {r['case']} | " + " | ".join(cells) + " |")
+    return "\n".join(lines) + "\n"
+
+
+def readme_table(readme_text):
+    """The README's figures part, between its markers."""
+    start, end = readme_text.index(BEGIN) + len(BEGIN) + 1, readme_text.index(END)
+    return readme_text[start:end].strip("\n") + "\n"
+
+
+def write_readme_table(readme_path, rows):
+    with open(readme_path) as f:
+        text = f.read()
+    start, end = text.index(BEGIN) + len(BEGIN), text.index(END)
+    text = text[:start] + "\n\n" + markdown_table(rows) + "\n" + text[end:]
+    with open(readme_path + ".tmp", "w") as f:
+        f.write(text)
+    os.replace(readme_path + ".tmp", readme_path)

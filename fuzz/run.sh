@@ -3,8 +3,10 @@
 # UndefinedBehaviorSanitizer, and reports per program: executions, crashes, hangs, and where the
 # findings are.
 #
-#   fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]      (in any order)
+#   fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...] [--install-missing]      (in any order)
 #
+# AFL++ must be installed (Debian: apt-get install afl++); --install-missing installs it with
+# apt-get when it is missing, and nothing is installed otherwise.
 # SECONDS per program, default 60. Every program of programs.txt is fuzzed unless problems or
 # programs are named. The seeds are small instances from tools/gen, one of each shape it makes
 # (fuzz/seeds.py).
@@ -13,17 +15,19 @@
 #   FUZZ_TIMEOUT_MS     afl-fuzz's time-out for one run (default 250; a run over 1 s is a hang)
 #   FUZZ_HANG_SECONDS   time-out of the re-run that tells a slow input from a real hang (default 30)
 #
-# Exit status: 0 no crash and no real hang, 1 a crash or a real hang, 2 misuse (unknown name, AFL++
-# missing and not installable), 130 or 143 interrupted (SIGINT, SIGTERM).
+# Exit status: 0 no crash and no real hang, 1 a crash or a real hang, 2 misuse (unknown name or
+# option, AFL++ missing), 130, 143 or 129 interrupted (SIGINT, SIGTERM, SIGHUP).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...]"
+usage="usage: fuzz/run.sh [SECONDS] [PROBLEM | PROGRAM ...] [--install-missing]"
 seconds=60
 names=()
+install=no
 for arg in "$@"; do
   case $arg in
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    --install-missing) install=yes ;;
     -*) echo "fuzz: unknown option $arg; $usage" >&2; exit 2 ;;
     *[!0-9]*) names+=("$arg") ;;
     0*) echo "fuzz: SECONDS must be a whole number from 1; $usage" >&2; exit 2 ;;
@@ -53,6 +57,10 @@ for name in "${names[@]}"; do
 done
 
 if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
+  if [ "$install" = no ]; then
+    echo "fuzz: AFL++ is missing; fuzz/run.sh --install-missing installs it (or: apt-get install afl++)" >&2
+    exit 2
+  fi
   [ "$(id -u)" = 0 ] || { echo "fuzz: AFL++ is missing; install the Debian package afl++ as root" >&2; exit 2; }
   echo "installing afl++"
   export DEBIAN_FRONTEND=noninteractive
@@ -83,7 +91,7 @@ mkdir -p "$findings"
 pids=()
 stop() { for pid in "${pids[@]}"; do kill -INT "$pid" 2>/dev/null || true; done; }
 interrupted() {
-  trap '' INT TERM
+  trap '' INT TERM HUP
   stop
   wait
   echo "fuzz: interrupted" >&2
@@ -91,6 +99,7 @@ interrupted() {
 }
 trap 'interrupted 130' INT
 trap 'interrupted 143' TERM
+trap 'interrupted 129' HUP
 
 echo "fuzzing ${programs[*]}: $seconds s each, $jobs at once, time-out $timeout_ms ms"
 running=0
@@ -106,6 +115,6 @@ for p in "${programs[@]}"; do
   running=$((running + 1))
 done
 for pid in "${pids[@]}"; do wait "$pid" || true; done
-trap - INT TERM
+trap - INT TERM HUP
 
 python3 fuzz/triage.py "$build" "${programs[@]}"

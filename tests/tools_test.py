@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The tools against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
+import csv
 import hashlib
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -15,6 +18,7 @@ BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 from kit import gen  # noqa: E402
+from kit.process import descendants  # noqa: E402
 from kit.problems import SOLVERS  # noqa: E402
 
 
@@ -24,23 +28,29 @@ def tool(name, *args, stdin=b"", build=True):
     return p.returncode, p.stdout.decode(), p.stderr.decode()
 
 
-def descendants(pid):
-    """(pid, process group) of every process below pid, from /proc."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
+def alive(pid):
+    """Whether pid is a process that has not ended (a zombie has)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def wait_for(pid, program, seconds=60):
+    """The PIDs below pid once one of them runs program (a path's last part)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        below = descendants(pid)
+        for child in below:
             try:
-                with open(f"/proc/{entry}/stat") as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
+                if os.path.basename(os.readlink(f"/proc/{child}/exe")) == program:
+                    return below
             except OSError:
-                continue
-            children.setdefault(int(fields[1]), []).append((int(entry), int(fields[2])))
-    found, todo = [], [pid]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child[0])
-    return found
+                pass
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{program} never started below {pid}")
+        time.sleep(0.02)
 
 
 class Compare(unittest.TestCase):
@@ -104,6 +114,17 @@ class Compare(unittest.TestCase):
             self.assertGreater(s["peak_mib"], 0)
         self.assertEqual(data["verdict"], table.splitlines()[-1])
 
+    def test_json_fields_keep_one_type_through_a_time_out(self):
+        status, text, _ = tool("compare", "fracprod", "--json", "--timeout", "0.5", stdin=b"100000000000")
+        self.assertEqual(status, 1)
+        solvers = json.loads(text)["solvers"]
+        for field in solvers[0]:
+            self.assertEqual(len({type(s[field]) for s in solvers}), 1, field)
+        stepwise = solvers[1]
+        self.assertEqual((stepwise["outcome"], stepwise["status"], stepwise["signal"], stepwise["peak_mib"],
+                          stepwise["check"]), ("timeout", -1, 0, 0.0, "failed"))
+        self.assertEqual((solvers[0]["outcome"], solvers[0]["why"]), ("exited", ""))
+
     def test_timed_out_row(self):
         status, out, _ = tool("compare", "fracprod", "--timeout", "0.5", stdin=b"100000000000")
         self.assertEqual(status, 1, out)
@@ -117,20 +138,71 @@ class Compare(unittest.TestCase):
                                  start_new_session=True)
             p.stdin.write(b"100000000000")
             p.stdin.close()
-            deadline = time.monotonic() + 30
-            while not any(os.readlink(f"/proc/{pid}/exe").endswith("/fracprod_stepwise")
-                          for pid, _ in descendants(p.pid) if os.path.exists(f"/proc/{pid}/exe")):
-                self.assertLess(time.monotonic(), deadline, "the stepwise solver never started")
-                time.sleep(0.05)
-            groups = {group for _, group in descendants(p.pid)}
+            below = wait_for(p.pid, "fracprod_stepwise")
             p.send_signal(signum)
             p.wait(timeout=10)
             err = p.stderr.read()
             p.stderr.close()
             self.assertEqual((p.returncode, err), (expected, b"compare: interrupted\n"))
-            for group in groups:
-                with self.assertRaises(ProcessLookupError, msg=f"process group {group} outlived compare"):
-                    os.killpg(group, 0)
+            self.assertEqual([pid for pid in below if alive(pid)], [], "processes outlived compare")
+
+
+class Supervision(unittest.TestCase):
+    """However a tool ends, what it started ends with it."""
+
+    def start_compare(self):
+        # fracprod_stepwise on n = 10^11 runs for many minutes.
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        p.stdin.write(b"100000000000")
+        p.stdin.close()
+        return p, wait_for(p.pid, "fracprod_stepwise")
+
+    def assert_all_gone(self, pids, seconds=5):
+        deadline = time.monotonic() + seconds
+        while any(alive(pid) for pid in pids) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual([pid for pid in pids if alive(pid)], [], "processes outlived the tool")
+
+    def test_killed_compare_takes_its_solver_with_it(self):
+        p, below = self.start_compare()
+        p.kill()
+        p.wait(timeout=10)
+        p.stderr.close()
+        self.assertEqual(p.returncode, -signal.SIGKILL)
+        self.assertGreaterEqual(len(below), 2)  # /usr/bin/time and the solver
+        self.assert_all_gone(below)
+
+    def test_hangup_is_an_interrupt(self):
+        p, below = self.start_compare()
+        p.send_signal(signal.SIGHUP)
+        p.wait(timeout=10)
+        err = p.stderr.read()
+        p.stderr.close()
+        self.assertEqual((p.returncode, err), (129, b"compare: interrupted\n"))
+        self.assert_all_gone(below)
+
+    def test_interrupted_mutation_run_stops_at_once_and_leaves_nothing(self):
+        if not os.path.exists(os.path.join(BUILD, "compile_commands.json")):
+            self.skipTest("no compile commands in the build")
+        for signum in (signal.SIGINT, signal.SIGTERM):
+            with tempfile.TemporaryDirectory() as tmp:
+                scratch = os.path.join(tmp, "scratch")
+                os.mkdir(scratch)
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tests", "mutate"), "cutedge_cover",
+                                      "--build", BUILD, "--jobs", "2"], stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch))
+                below = wait_for(p.pid, "ctest", seconds=120)
+                time.sleep(0.3)
+                below = descendants(p.pid)
+                start = time.monotonic()
+                p.send_signal(signum)
+                out, err = p.communicate(timeout=30)
+                self.assertLess(time.monotonic() - start, 1.0)
+                self.assertEqual((p.returncode, err), (128 + signum, b"mutate: interrupted\n"))
+                self.assertRegex(out.decode(), r"\d+ of \d+ mutants run, .* not run\n$")
+                self.assert_all_gone(below)
+                self.assertEqual(os.listdir(scratch), [])
 
 
 class Hunt(unittest.TestCase):
@@ -199,6 +271,74 @@ class Gen(unittest.TestCase):
         self.assertNotEqual(out.encode(), gen.make("treebalance", "chain", 5, 10))
         status, out, err = tool("gen", "treebalance", "--kind", "nosuch", build=False)
         self.assertEqual((status, out, err.count("\n")), (2, "", 1))
+
+
+def gen_peak_mib(*args):
+    """gen's peak memory (max RSS of the child, from wait4) with its output thrown away."""
+    with open(os.devnull, "wb") as null:
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), *args], stdout=null)
+        _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    return p.returncode, usage.ru_maxrss / 1024
+
+
+class GenStreams(unittest.TestCase):
+    BOUND_MIB = 200
+
+    def test_peak_memory_at_ten_million(self):
+        # At 10^7, the bound of every kind: the kind that keeps the most (a random graph's 2 * 10^7
+        # shuffled edges, packed) and one that draws twice (K before the records). Every other
+        # kind writes as it draws, or keeps the same packed edges for fewer of them, so at 10^6 it
+        # stays near the interpreter's own size.
+        for problem, kind in (("cutedge", "random"), ("dotpair", "random")):
+            status, peak = gen_peak_mib(problem, "--kind", kind, "--size", "10000000")
+            self.assertEqual(status, 0)
+            self.assertLess(peak, self.BOUND_MIB, f"{problem} {kind}")
+        for problem, kinds in gen.KINDS.items():
+            for kind in kinds:
+                if (problem, kind) in (("cutedge", "random"), ("dotpair", "random")):
+                    continue
+                size = 10**6 if problem in ("dotpair", "rankweight", "cutedge", "treebalance") else None
+                status, peak = gen_peak_mib(problem, "--kind", kind, *(["--size", str(size)] if size else []))
+                self.assertEqual(status, 0)
+                self.assertLess(peak, 60 if problem == "cutedge" else 40, f"{problem} {kind}")
+
+    def test_an_interrupted_instance_leaves_no_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "big.in")
+            for signum, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129),
+                                     (signal.SIGKILL, -9)):
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), "treebalance", "-n",
+                                      "10000000", "-o", path], stderr=subprocess.PIPE)
+                deadline = time.monotonic() + 60
+                while not any(os.path.getsize(os.path.join(tmp, f)) > 0 for f in os.listdir(tmp)):
+                    self.assertLess(time.monotonic(), deadline, "gen wrote nothing")
+                    time.sleep(0.02)
+                p.send_signal(signum)
+                _, err = p.communicate(timeout=10)
+                self.assertEqual(p.returncode, expected)
+                self.assertFalse(os.path.exists(path))
+                if signum != signal.SIGKILL:  # the temporary file goes too, but for SIGKILL
+                    self.assertEqual((os.listdir(tmp), err), ([], b"gen: interrupted\n"))
+
+    def test_output_file_and_standard_output(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "a.in")
+            status, out, _ = tool("gen", "cutedge", "-o", path, "--kind", "tree", "--size", "9", build=False)
+            self.assertEqual((status, out, os.listdir(tmp)), (0, "", ["a.in"]))
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), gen.make("cutedge", "tree", 9))
+            self.assertEqual(os.stat(path).st_mode & 0o777, 0o666 & ~current_umask())
+            status, out, _ = tool("gen", "-o", "-", "cutedge", "--size", "9", build=False)
+            self.assertEqual((status, out.encode()), (0, gen.make("cutedge", "random", 9)))
+            status, out, err = tool("gen", "cutedge", "-o", os.path.join(tmp, "no", "such"), build=False)
+            self.assertEqual((status, out, err.count("\n")), (2, "", 1))
+
+
+def current_umask():
+    umask = os.umask(0)
+    os.umask(umask)
+    return umask
 
 
 class Check(unittest.TestCase):
@@ -281,6 +421,155 @@ class Testset(unittest.TestCase):
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
 
 
+def bench(*args):
+    p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "--no-charts", *args],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    return p.returncode, p.stdout.decode(), p.stderr.decode()
+
+
+def read_row(path, case):
+    with open(path, newline="") as f:
+        return next(r for r in csv.DictReader(f) if r["case"] == case)
+
+
+class Bench(unittest.TestCase):
+    FIGURES = os.path.join(ROOT, "bench", "figures.csv")
+
+    def figures_copy(self, tmp):
+        path = os.path.join(tmp, "figures.csv")
+        with open(self.FIGURES, "rb") as f, open(path, "wb") as out:
+            out.write(f.read())
+        return path
+
+    def lines(self, path):
+        with open(path, "rb") as f:
+            return f.read().splitlines(keepends=True)
+
+    def test_a_partial_run_replaces_its_own_rows_only(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.figures_copy(tmp)
+            before = self.lines(path)
+            status, out, _ = bench("tiersum_startup", "fracprod_closed_startup", "-r", "2", "--csv", path,
+                                   "--max-load", "1000")
+            self.assertEqual(status, 0, out)
+            after = self.lines(path)
+            self.assertEqual(len(before), len(after))
+            changed = [a for b, a in zip(before, after) if a != b]
+            self.assertEqual(sorted(line.split(b",")[1] for line in changed),
+                             [b"fracprod_closed_startup", b"tiersum_startup"])
+            row = read_row(path, "tiersum_startup")
+            self.assertEqual((row["runs"], row["status"], row["answer"], row["busy"]), ("2", "2", "ok", ""))
+            for field in ("wall_min_s", "wall_median_s", "wall_max_s", "user_median_s", "sys_max_s", "load_end"):
+                float(row[field])
+            self.assertLessEqual(float(row["wall_min_s"]), float(row["wall_max_s"]))
+
+    def test_no_figure_or_a_busy_one_never_replaces_a_measured_row(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.figures_copy(tmp)
+            before = self.lines(path)
+            status, out, _ = bench("fracprod_stepwise_10000000", "--timeout", "0.01", "--csv", path)
+            self.assertEqual(status, 1, out)
+            self.assertIn("TIMEOUT", out)
+            status, out, _ = bench("tiersum_startup", "-r", "1", "--csv", path, "--max-load", "0")
+            self.assertEqual(status, 0, out)
+            self.assertIn("busy", out)
+            self.assertEqual(self.lines(path), before)
+            # A busy row where there was none is kept, marked, and left out of the table.
+            with open(path, "wb") as f:
+                f.writelines(line for line in before if b"tiersum_startup" not in line)
+            status, out, _ = bench("tiersum_startup", "-r", "1", "--csv", path, "--max-load", "0")
+            row = read_row(path, "tiersum_startup")
+            self.assertEqual(row["busy"], "busy")
+            with open(os.path.join(tmp, "figures.md")) as f:
+                table = f.read()
+            self.assertNotIn("| tiersum_startup |", table)
+            self.assertIn("left out as measured while busy: tiersum_startup", table)
+
+    def test_the_readme_table_is_the_figures_files(self):
+        sys.path.insert(0, os.path.join(ROOT, "bench"))
+        import plot
+        with open(os.path.join(ROOT, "README.md")) as f:
+            readme = f.read()
+        with open(self.FIGURES, newline="") as f:
+            rows = list(csv.DictReader(f))
+        self.assertEqual(plot.readme_table(readme), plot.markdown_table(rows))
+
+    def test_json_rows_have_one_type_per_field(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            status, out, _ = bench("tiersum_startup", "fracprod_stepwise_10000000", "--timeout", "0.01", "-r", "1",
+                                   "--json", "--csv", os.path.join(tmp, "f.csv"))
+            self.assertEqual(status, 1)
+            rows = json.loads(out)
+            self.assertEqual([r["case"] for r in rows], ["fracprod_stepwise_10000000", "tiersum_startup"])
+            for field in rows[0]:
+                self.assertEqual(len({type(r[field]) for r in rows}), 1, field)
+            self.assertEqual((rows[0]["runs"], rows[0]["wall_median_s"], rows[0]["answer"]), (0, 0.0, "TIMEOUT"))
+
+    def test_options_anywhere_and_unknown_options_named(self):
+        status, out, _ = bench("--list", "fracprod_closed", "-r", "5", "tiersum")
+        self.assertEqual(status, 0)
+        self.assertIn("fracprod_closed_1e18", out)
+        self.assertIn("tiersum_max", out)
+        status, out, err = bench("--bogus")
+        self.assertEqual((status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n"))
+
+
+class NothingInstalledUnasked(unittest.TestCase):
+    """Without gnuplot or AFL++, bench and the fuzzing script say so and install nothing."""
+
+    def fake_path(self, tmp, *programs):
+        """A PATH of the given programs only, and an apt-get and a sudo that note being run."""
+        folder = os.path.join(tmp, "bin")
+        os.mkdir(folder)
+        for name in programs:
+            os.symlink(shutil.which(name), os.path.join(folder, name))
+        for name in ("apt-get", "sudo"):
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(f"#!/bin/sh\necho {name} >> {tmp}/installers\n")
+            os.chmod(os.path.join(folder, name), 0o755)
+        return folder
+
+    def test_bench_without_gnuplot_draws_no_charts_and_carries_on(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, PATH=self.fake_path(tmp, "sh"))
+            p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "tiersum_startup",
+                                "fracprod_closed_1000", "-r", "1", "--max-load", "1000", "--csv", os.path.join(tmp, "f.csv"),
+                                "--charts", os.path.join(tmp, "charts")], capture_output=True, env=env, timeout=300)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            self.assertEqual(p.stderr.decode(), "bench: gnuplot is missing, so no charts are drawn (bench/run "
+                             "--install-missing installs it, or: apt-get install gnuplot-nox)\n")
+            self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
+            self.assertFalse(os.path.exists(os.path.join(tmp, "charts")))
+
+    def test_fuzzing_without_afl_is_misuse(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, PATH=self.fake_path(tmp, "dirname", "nproc", "grep", "id"))
+            p = subprocess.run(["/bin/bash", os.path.join(ROOT, "fuzz", "run.sh"), "5", "tiersum"], capture_output=True,
+                               env=env, timeout=60)
+            self.assertEqual((p.returncode, p.stdout), (2, b""))
+            self.assertEqual(p.stderr, b"fuzz: AFL++ is missing; fuzz/run.sh --install-missing installs it "
+                                       b"(or: apt-get install afl++)\n")
+            self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
+
+
+class WithoutGoogleTest(unittest.TestCase):
+    def test_the_test_step_says_the_tests_are_off(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            cmake = os.path.join(os.path.dirname(os.environ.get("CTEST", "ctest")), "cmake")
+            configured = subprocess.run([cmake if os.path.isabs(cmake) else "cmake", "-S", ROOT, "-B", tmp,
+                                         "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], capture_output=True, timeout=300)
+            self.assertEqual(configured.returncode, 0, configured.stderr)
+            self.assertIn(b"Tests are off: GoogleTest was not found", configured.stderr)
+            # As the test presets run it: finding no tests at all is an error.
+            p = subprocess.run([os.environ.get("CTEST", "ctest"), "--test-dir", tmp, "--no-tests=error"],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+            out = p.stdout.decode()
+            self.assertEqual(p.returncode, 0, out)
+            self.assertRegex(out.strip().splitlines()[-1],
+                             r"^\s+\d+ - tests are off: GoogleTest was not found \(Debian: apt-get install libgtest-dev\) "
+                             r"\(Disabled\)$")
+
+
 class Labels(unittest.TestCase):
     def test_a_label_selects_one_problems_tests(self):
         ctest = os.environ.get("CTEST", "ctest")
@@ -298,6 +587,80 @@ class Labels(unittest.TestCase):
             self.assertTrue(name.startswith("Trinomial.") or name.endswith("/trinomial"), name)
         self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")),
                          [n for n in trinomial if not n.endswith("/trinomial")])
+
+
+# The README's `console` blocks are terminal sessions, and each is run here: a line "$ COMMAND" is
+# run by bash from the top of the tree (with build/ the build under test, /tmp/ a scratch folder),
+# and the lines up to the next "$ " line are its standard output and error, byte for byte. A line
+# "<!-- example may differ: times -->" right before a block lets numbers with a decimal point (times,
+# memory) and the spaces that align them differ; "<!-- example not run: WHY -->" skips a block.
+MARK = re.compile(r"<!-- example (may differ|not run): (.*?) -->")
+DECIMAL = re.compile(r"\d+\.\d+")
+
+
+def console_blocks(text):
+    """(line number, mark or None, [(command, expected output)]) for each console block."""
+    lines, blocks, i = text.split("\n"), [], 0
+    while i < len(lines):
+        if lines[i].strip() == "```console":
+            mark = MARK.search(lines[i - 1]) if i else None
+            start, session = i + 1, []
+            i += 1
+            while lines[i].strip() != "```":
+                if lines[i].startswith("$ "):
+                    session.append([lines[i][2:], []])
+                elif session:
+                    session[-1][1].append(lines[i])
+                i += 1
+            blocks.append((start, mark, [(c, "".join(o + "\n" for o in out)) for c, out in session]))
+        i += 1
+    return blocks
+
+
+def loosely(text):
+    return re.sub(r" +", " ", DECIMAL.sub("#", text))
+
+
+class Readme(unittest.TestCase):
+    def test_every_console_example_prints_what_it_shows(self):
+        with open(os.path.join(ROOT, "README.md")) as f:
+            blocks = console_blocks(f.read())
+        self.assertGreater(len(blocks), 5)
+        with tempfile.TemporaryDirectory() as tmp:
+            tree, scratch = os.path.join(tmp, "tree"), os.path.join(tmp, "scratch")
+            os.mkdir(tree)
+            os.mkdir(scratch)
+            for entry in os.listdir(ROOT):
+                if entry != "build":
+                    os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
+            os.symlink(os.path.abspath(BUILD), os.path.join(tree, "build"))
+            for line, mark, session in blocks:
+                if mark and mark.group(1) == "not run":
+                    continue
+                for command, expected in session:
+                    with self.subTest(line=line, command=command):
+                        p = subprocess.run(["bash", "-c", command.replace("/tmp/", scratch + "/") + " 2>&1"],
+                                           cwd=tree, stdout=subprocess.PIPE, timeout=600)
+                        got = p.stdout.decode().replace(scratch + "/", "/tmp/")
+                        if mark and mark.group(1) == "may differ":
+                            self.assertEqual(loosely(got), loosely(expected), f"README line {line}:\n{got}")
+                        else:
+                            self.assertEqual(got, expected, f"README line {line}")
+
+
+    def test_the_tools_table_agrees_with_each_help(self):
+        with open(os.path.join(ROOT, "README.md")) as f:
+            rows = re.findall(r"^\| `((?:tools/|bench/|fuzz/)\S+)( [^`]*)?` \|", f.read(), re.M)
+        self.assertGreater(len(rows), 6)
+        for command, synopsis in rows:
+            with self.subTest(command=command):
+                p = subprocess.run([os.path.join(ROOT, command), "--help"], capture_output=True, timeout=60)
+                self.assertEqual(p.returncode, 0)
+                text = " ".join(p.stdout.decode().split())
+                for option in re.findall(r"--[a-z-]+|(?<= )-[a-z]\b", synopsis or ""):
+                    self.assertIn(option, text)
+                if command.startswith("tools/"):  # the help opens with the same synopsis
+                    self.assertIn(os.path.basename(command) + (synopsis or "").replace("\\|", "|"), text)
 
 
 def re_search(pattern, text):

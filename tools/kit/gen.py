@@ -3,9 +3,16 @@ bench, hunt, testset and the fuzz seeds.
 
 A kind writes one instance of a size (the problem's main count or value, see SIZE) from a seed.
 Randomness comes only from random.Random(seed).random(), the one stream Python promises to keep
-the same across versions and machines, so a seed gives the same bytes everywhere."""
+the same across versions and machines, so a seed gives the same bytes everywhere.
+
+Kinds write as they draw, in chunks, so that memory stays small whatever the size. Where a line
+near the top depends on draws made after the values it precedes (K of the dot-product pairs), the
+values are drawn once to learn it and drawn again from the saved state to be written. Graphs whose
+edges are shuffled keep them packed, 8 bytes an edge, the one thing that grows with the size."""
 import io
 import random
+from array import array
+from itertools import repeat
 from dataclasses import dataclass
 from typing import Callable, Tuple
 
@@ -14,7 +21,14 @@ CHUNK = 1 << 16
 
 class Rng:
     def __init__(self, seed):
-        self.random = random.Random(seed).random
+        self._gen = random.Random(seed)
+        self.random = self._gen.random
+
+    def state(self):
+        return self._gen.getstate()
+
+    def restore(self, state):
+        self._gen.setstate(state)
 
     def below(self, n):
         """A value from 0 to n - 1."""
@@ -33,9 +47,24 @@ class Rng:
         return self.below(1 << 32) - (1 << 31)
 
     def shuffle(self, items):
+        if len(items) <= 1 << 32:  # below(i + 1) inline: one draw each
+            r = self.random
+            for i in range(len(items) - 1, 0, -1):
+                j = int(r() * (i + 1))
+                if j > i:
+                    j = i
+                items[i], items[j] = items[j], items[i]
+            return
         for i in range(len(items) - 1, 0, -1):
             j = self.below(i + 1)
             items[i], items[j] = items[j], items[i]
+
+    def draws(self, count, n):
+        """count values below(n), as an iterator."""
+        if n <= 1 << 32:
+            r, top = self.random, n - 1
+            return (min(int(r() * n), top) for _ in range(count))
+        return (self.below(n) for _ in range(count))
 
 
 def write_ints(out, values, per_line=16):
@@ -65,7 +94,8 @@ class Kind:
     about: str
     sizes: Tuple = (10,)     # small sizes: the first is the default; each one is a fuzz seed
     large: int = 1000        # the largest size for test sets: every solver answers within a few
-                             # seconds, and its input is written within seconds (about 10 MB at most)
+                             # seconds, and its input is written within seconds (about 18 MB at most,
+                             # a tree of 10^6 nodes)
 
 
 # Stick digits: size N, the sticks to spend.
@@ -114,16 +144,50 @@ def pair_records(out, n, k, values):
     write_ints(out, values, per_line=2)
 
 
+def record_values(rng, size, bits):
+    """The 2 * size components of size records, each below 2^bits, drawn as they are used."""
+    return rng.draws(2 * size, 1 << bits)
+
+
+def skip(rng, count, n):
+    """Draws count values below(n) and forgets them."""
+    if n <= 1 << 32:  # one draw each
+        r = rng.random
+        for _ in repeat(None, count):
+            r()
+    else:
+        for _ in repeat(None, count):
+            rng.below(n)
+
+
+def drawn_records(rng, start, bits, wanted):
+    """{index: (a, b)} for the wanted record indices, drawn again from the state start."""
+    rng.restore(start)
+    found, at = {}, 0
+    for index in sorted(wanted):
+        skip(rng, 2 * (index - at), 1 << bits)
+        found[index] = (rng.below(1 << bits), rng.below(1 << bits))
+        at = index + 1
+    return found
+
+
 def pair_random(out, rng, size, bits=31, wrap=False):
     """Components below 2^bits; K the exact sum of a random pair (taken modulo 2^32 when wrap)."""
-    recs = [(rng.below(1 << bits), rng.below(1 << bits)) for _ in range(size)]
+    start = rng.state()
+    skip(rng, 2 * size, 1 << bits)
     k = rng.below(1 << 40)
-    if recs:
+    if size:
         i, j = rng.below(size), rng.below(size)
+        end = rng.state()
+        recs = drawn_records(rng, start, bits, {i, j})
         k = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
         if wrap:
             k %= 1 << 32
-    pair_records(out, size, k, [v for r in recs for v in r])
+    else:
+        end = rng.state()
+    rng.restore(start)
+    pair_records(out, size, k, record_values(rng, size, bits))
+    rng.restore(end)
 
 
 def pair_nohit(out, rng, size):
@@ -143,26 +207,46 @@ def pair_shared(out, rng, size, p=5, q=7):
     k = MOD * rng.below(1 << 40) + (p * p + q * q) % MOD
     if k % 2 == 0:
         k += MOD
-    values = []
-    for _ in range(size):
-        values += [even_with_residue(rng, p), even_with_residue(rng, q)]
-    pair_records(out, size, k, values)
+    pair_records(out, size, k, (even_with_residue(rng, p if v % 2 == 0 else q) for v in range(2 * size)))
 
 
 def pair_wrap(out, rng, size):
     """One pair whose sum passes 2^32, with K that sum modulo 2^32: a hit in 32-bit arithmetic only."""
-    recs = [(rng.below(1 << 31), rng.below(1 << 31)) for _ in range(max(size, 1))]
-    i, j = rng.below(len(recs)), rng.below(len(recs))
-    recs[i] = (rng.between(1 << 16, (1 << 31) - 1), rng.below(1 << 31))
-    recs[j] = (rng.between(1 << 16, (1 << 31) - 1), recs[j][1]) if i != j else recs[j]
-    k = (recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]) % (1 << 32)
-    pair_records(out, len(recs), k, [v for r in recs for v in r])
+    count = max(size, 1)
+    start = rng.state()
+    skip(rng, 2 * count, 1 << 31)
+    i, j = rng.below(count), rng.below(count)
+    new = {i: (rng.between(1 << 16, (1 << 31) - 1), rng.below(1 << 31))}
+    if i != j:
+        new[j] = (rng.between(1 << 16, (1 << 31) - 1), None)  # b stays as drawn
+    end = rng.state()
+    if i != j:
+        new[j] = (new[j][0], drawn_records(rng, start, 31, {j})[j][1])
+    k = (new[i][0] * new[j][0] + new[i][1] * new[j][1]) % (1 << 32)
+    rng.restore(start)
+    drawn = record_values(rng, count, 31)
+
+    def values():
+        for index in range(count):
+            a, b = next(drawn), next(drawn)
+            if index in new:
+                a, b = new[index]
+            yield a
+            yield b
+
+    pair_records(out, count, k, values())
+    rng.restore(end)
 
 
 def pair_many(out, rng, size):
     """Components 0 to 3 and K a small sum: many pairs hit, so the solvers' choices part."""
-    recs = [(rng.below(4), rng.below(4)) for _ in range(size)]
-    pair_records(out, size, rng.below(10), [v for r in recs for v in r])
+    start = rng.state()
+    skip(rng, 2 * size, 4)
+    k = rng.below(10)
+    end = rng.state()
+    rng.restore(start)
+    pair_records(out, size, k, rng.draws(2 * size, 4))
+    rng.restore(end)
 
 
 DOTPAIR = {
@@ -211,25 +295,36 @@ RANKWEIGHT = {
 
 # Cut-edge cover: size n, the vertices.
 
+LOW = (1 << 32) - 1  # an edge (a, b) is packed as a << 32 | b
+
+
 def edges_out(out, n, edges, rng):
+    """The graph's line, then each packed edge, its ends in a random order."""
     tokens(out, n, len(edges))
+    r = rng.random
     for start in range(0, len(edges), CHUNK):
-        out.write("".join(f"{a} {b}\n" if rng.random() < 0.5 else f"{b} {a}\n"
-                          for a, b in edges[start:start + CHUNK]).encode())
+        out.write("".join([f"{e >> 32} {e & LOW}\n" if r() < 0.5 else f"{e & LOW} {e >> 32}\n"
+                           for e in edges[start:start + CHUNK]]).encode())
 
 
-def random_tree(rng, n, labels=None):
-    label = labels or list(range(1, n + 1))
+def random_tree(rng, n, labels=None, edges=None):
+    """The edges of a random tree on labels (default 1 .. n shuffled), packed, appended to edges."""
     if labels is None:
-        rng.shuffle(label)
-    return [(label[k], label[rng.below(k)]) for k in range(1, n)]
+        labels = array("I", range(1, n + 1))
+        rng.shuffle(labels)
+    edges = array("Q") if edges is None else edges
+    r = rng.random  # node k hangs from below(k), inline
+    edges.extend((labels[k] << 32) | labels[p if (p := int(r() * k)) < k else k - 1] for k in range(1, n))
+    return edges
 
 
 def cut_random(out, rng, size, extra=None):
     """A random spanning tree and as many random edges again, shuffled: connected."""
     n = max(size, 1)
     edges = random_tree(rng, n)
-    edges += [(rng.between(1, n), rng.between(1, n)) for _ in range(n if extra is None else extra)]
+    r = rng.random  # both ends between(1, n), inline
+    edges.extend((((a if (a := int(r() * n)) < n else n - 1) + 1) << 32) | ((b if (b := int(r() * n)) < n else n - 1) + 1)
+                 for _ in repeat(None, n if extra is None else extra))
     rng.shuffle(edges)
     edges_out(out, n, edges, rng)
 
@@ -252,8 +347,8 @@ def cut_apart(out, rng, size):
     """Two random connected parts with no edge between them: not connected."""
     n = max(size, 2)
     left = n // 2
-    edges = random_tree(rng, left, list(range(1, left + 1)))
-    edges += random_tree(rng, n - left, list(range(left + 1, n + 1)))
+    edges = random_tree(rng, left, range(1, left + 1))
+    random_tree(rng, n - left, range(left + 1, n + 1), edges)
     rng.shuffle(edges)
     edges_out(out, n, edges, rng)
 
