@@ -12,8 +12,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,15 +22,15 @@ namespace {
 // The value of `constexpr <type> <name> = <digits>;` in a solver's source.
 long long source_constant(const std::string& source, const std::string& name) {
     std::ifstream file(std::string(SOLVERS_SOURCE_DIR) + "/" + source);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::smatch found;
-    const std::string s = text.str();
-    if (!std::regex_search(s, found, std::regex("constexpr [a-z ]+ " + name + " = ([0-9]+);"))) {
-        ADD_FAILURE() << source << " states no constant " << name;
-        return 0;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t at = line.find(" " + name + " = ");
+        if (line.rfind("constexpr ", 0) != 0 || at == std::string::npos) continue;
+        const std::string digits = line.substr(at + name.size() + 4);
+        if (digits.empty() || digits[0] < '0' || digits[0] > '9') continue;
+        return std::stoll(digits);
     }
-    return std::stoll(found[1]);
+    ADD_FAILURE() << source << " states no constant " << name;
+    return 0;
 }
 
 const std::string kI32Max = std::to_string(std::numeric_limits<std::int32_t>::max());
