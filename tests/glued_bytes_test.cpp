@@ -13,6 +13,8 @@
 
 namespace {
 
+// The readers of their own take digits eight at a time: runs of 7 and 8 digits put the byte at the
+// end of a group and at the start of the next.
 struct Instance {
     const char* name;  // the program's name, which gives the row its label
     std::string path;
@@ -27,10 +29,10 @@ const Instance kInstances[] = {
     {"fracprod_closed", FRACPROD_CLOSED_BIN, "12"},
     {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, "12"},
     {"fracprod_deferred", FRACPROD_DEFERRED_BIN, "12"},
-    {"rankweight", RANKWEIGHT_BIN, "3 10 25 17"},
+    {"rankweight", RANKWEIGHT_BIN, "3 1234567 25 12345678"},
     {"cutedge_cover", CUTEDGE_COVER_BIN, "5 4 1 2 1 3 1 4 1 5"},
     {"trinomial", TRINOMIAL_BIN, "15 13"},
-    {"treebalance", TREEBALANCE_BIN, "3 0 0 15 12 10"},
+    {"treebalance", TREEBALANCE_BIN, "3 0 0 12345678 1234567 10"},
     {"tiersum", TIERSUM_BIN, "13 17"},
 };
 
