@@ -275,7 +275,11 @@ bool runs_on() {
 }
 // ---- block reader_next: end ----
 
-constexpr int kP = 998244353;  // p
+// A test build sets a small prime, so that the ranges from N = p - 1 on run at small N.
+#ifndef RANKWEIGHT_PRIME
+#define RANKWEIGHT_PRIME 998244353
+#endif
+constexpr int kP = RANKWEIGHT_PRIME;  // p
 static_assert(2LL * (kP - 1) <= INT32_MAX, "add's sum of two residues fits an int");
 
 // a := a + b brought back into 0 .. p - 1, for a and b in -(p - 1) .. p - 1.

@@ -378,4 +378,57 @@ TEST_F(Dotpair, SolversAgreeWhereTheirArithmeticDoes) {
     EXPECT_GT(found, 150);  // the comparison is mostly about pairs that exist
 }
 
+// The search runs in chunks of 1024 records: the only hit is a record with itself, or with a later
+// record, where the record is the last of a chunk, the first of the next, or the last of all, on
+// the rows of the residue table (b not a multiple of 449) or beside them (b a multiple). The other
+// records have even components and the hits odd sums, so nothing else hits.
+TEST(DotpairBuckets, OnlyHitAtAChunkEdge) {
+    std::mt19937_64 rng(1025);
+    for (const int n : {1024, 1025, 2048, 2049, 2500, 3072, 3073}) {
+        for (int at : {1024, 1025, 2048, 2049, 3072, 3073, n - 1, n}) {
+            if (at > n) continue;
+            for (int kind = 0; kind < 4; ++kind) {
+                std::vector<Rec> r(static_cast<std::size_t>(n));
+                for (Rec& x : r) {
+                    const long long b = 2 * static_cast<long long>(rng() % 4000000);
+                    x = {2 * static_cast<long long>(rng() % 4000000), rng() % 5 == 0 ? b / 898 * 898 : b};
+                }
+                // kind 0, 1: the record with itself; 2, 3: with a later record (an earlier one for the
+                // last) of a larger first residue, so that the record is still the first of the pair.
+                const Rec hit = kind % 2 == 0 ? Rec{449 * 7 + 3, 1000} : Rec{449 * 9 + 5, 449 * 4};
+                r[static_cast<std::size_t>(at - 1)] = hit;
+                long long K = dot(hit, hit);
+                int second = at;
+                if (kind >= 2) {
+                    const Rec other{hit.a + 2, hit.b + 2 * 449};
+                    second = at < n ? at + 1 + static_cast<int>(rng() % static_cast<unsigned>(n - at)) : 1;
+                    r[static_cast<std::size_t>(second - 1)] = other;
+                    K = dot(hit, other);
+                }
+                const Pair want = std::make_pair(at, second);
+                SCOPED_TRACE("n = " + std::to_string(n) + ", hit at " + std::to_string(at) + ", kind " + std::to_string(kind));
+                if (n <= 1025) {
+                    ASSERT_EQ(buckets_model(r, K), want) << "the hit is the only one";
+                }
+                expect_builds(kBucketBuilds, instance(r, K), format(want));
+            }
+        }
+    }
+}
+
+// A negative K has no pair, over records on the rows of the residue table and beside them, in
+// several chunks; small components keep the scan's 32-bit sums away from K's low bits too.
+TEST_F(Dotpair, NegativeKOverEveryKindOfRecord) {
+    std::mt19937_64 rng(449);
+    for (const long long K : {-1LL, -2LL, -449LL, -450LL, -1000000LL, -9223372036854775807LL - 1}) {
+        for (const int n : {1, 5, 1100}) {
+            std::vector<Rec> r(static_cast<std::size_t>(n));
+            for (Rec& x : r) x = {static_cast<long long>(rng() % 30000), rng() % 4 == 0 ? 449 * static_cast<long long>(rng() % 60) : static_cast<long long>(rng() % 30000)};
+            SCOPED_TRACE("K = " + std::to_string(K) + ", n = " + std::to_string(n));
+            expect_builds(kBucketBuilds, instance(r, K), "");
+            expect_builds(kScanBuilds, instance(r, K), "");
+        }
+    }
+}
+
 }  // namespace

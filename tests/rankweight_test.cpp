@@ -323,4 +323,51 @@ TEST_F(Rankweight, ReadsAcrossBlockBoundaries) {
     expect_outcome(many, run_in_pieces(pieces));
 }
 
+// A build with the prime 1009 reaches at small N what the shipped one reaches only from
+// N = 998244352 on: (N + 1)! a multiple of p (N >= p - 1), ranks whose C(j, h - 1) is taken by
+// Lucas' theorem (j >= p, N from p + 1 to 2p - 2), h! a multiple of p (N >= 2p - 1, the sum 0).
+// The weights here come from Pascal's rule modulo p, with no factorial or inverse.
+TEST_F(Rankweight, SmallPrimeMatchesPascalWeights) {
+    const std::string build = RANKWEIGHT_MOD1009_BIN;
+    constexpr long long p = 1009;
+    std::mt19937_64 rng(1009);
+    for (const std::size_t n : {1007u, 1008u, 1009u, 1010u, 1011u, 1500u, 2015u, 2016u, 2017u, 2018u, 2019u, 3000u}) {
+        std::vector<long long> values(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] = i % 2 == 0 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()))
+                                   : static_cast<long long>(rng() % 2000) - 1000;
+        }
+        std::vector<long long> sorted = values;
+        std::sort(sorted.begin(), sorted.end(), std::greater<long long>());
+        const std::size_t h = (n + 1) / 2;
+        std::vector<long long> row(h, 0);  // C(j, i) mod p for i < h, row j
+        row[0] = 1;
+        long long square = 1;
+        for (std::size_t i = 2; i <= h; ++i) square = square * static_cast<long long>(i % p) % p;
+        square = square * square % p;
+        long long total = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j > 0) {
+                for (std::size_t i = std::min(j, h - 1); i >= 1; --i) row[i] = (row[i] + row[i - 1]) % p;
+            }
+            const long long value = sorted[n - 1 - j] % p;
+            total = ((total + row[h - 1] * square % p * value) % p + p) % p;
+        }
+        SCOPED_TRACE("N = " + std::to_string(n));
+        expect_answer(run_program(build, instance(values)), std::to_string(total) + "\n", 0);
+    }
+}
+
+// The shipped prime is 998244353: an exact sum, reduced here.
+TEST_F(Rankweight, ShippedPrime) {
+    const std::vector<long long> values = {2147483647, -2147483648, 1234567890, 7, -99, 2000000000, 5, 3, 1};
+    i128 total = 0;  // N = 9, h = 5: weights C(8 - r, 4) (5!)^2
+    const i128 binom[] = {70, 35, 15, 5, 1};
+    std::vector<long long> sorted = values;
+    std::sort(sorted.begin(), sorted.end(), std::greater<long long>());
+    for (std::size_t r = 0; r < 5; ++r) total += binom[r] * 14400 * sorted[r];
+    const long long want = static_cast<long long>((total % 998244353 + 998244353) % 998244353);
+    expect_answer(run_program(kRankweight, instance(values)), std::to_string(want) + "\n", 0);
+}
+
 }  // namespace

@@ -98,7 +98,13 @@ bool drain(int fd, std::string& into, std::size_t piece = 65536) {
 std::string resolve_program(const std::string& path) {
     const char* dir = std::getenv("SOLVERS_BIN_DIR");
     if (dir == nullptr || *dir == '\0') return path;
-    const std::string other = std::string(dir) + "/" + path.substr(path.find_last_of('/') + 1);
+    // A test build (tests/portable/<name>, tests/mod1009/<name>) has its faulty copy in a folder
+    // of the same name there; a program of bin/ has it at the top.
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t parent = slash == std::string::npos || slash == 0 ? std::string::npos : path.find_last_of('/', slash - 1);
+    const std::string folder = slash == std::string::npos ? "" : path.substr(parent + 1, slash - parent - 1);
+    const std::string other = std::string(dir) + (folder == "bin" || folder.empty() ? "" : "/" + folder) + "/" +
+                              path.substr(slash + 1);
     return access(other.c_str(), X_OK) == 0 ? other : path;
 }
 

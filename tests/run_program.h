@@ -60,7 +60,8 @@ struct Outcome {
 Outcome run_program(const std::string& path, std::string_view input, const RunOptions& options = {});
 
 // The program that runs for `path`: the one of the same name in $SOLVERS_BIN_DIR where a mutation
-// run (tests/mutate) put one, otherwise `path` itself.
+// run (tests/mutate) put one (for a test build in tests/<folder>/, in $SOLVERS_BIN_DIR/<folder>/),
+// otherwise `path` itself.
 std::string resolve_program(const std::string& path);
 
 // One line for failure messages: status, signal and the start of stderr.

@@ -580,7 +580,9 @@ class Labels(unittest.TestCase):
             found = [p["value"] for p in t.get("properties", []) if p["name"] == "LABELS"]
             labels[t["name"].split()[0]] = found[0] if found else []
         for name, given in labels.items():
-            self.assertEqual(len(given), 1, f"{name} has labels {given}")
+            # The slow tests carry the label large besides their problem's.
+            self.assertEqual(len([g for g in given if g != "large"]), 1, f"{name} has labels {given}")
+            labels[name] = [g for g in given if g != "large"]
         trinomial = sorted(name for name, given in labels.items() if given == ["trinomial"])
         self.assertIn("Programs/Malformed.CleanAnswerOrBadInput/trinomial", trinomial)
         for name in trinomial:

@@ -119,4 +119,66 @@ TEST_F(Trinomial, LargerNMatchExpansion) {
     }
 }
 
+// The shipped modulus is 1000000007: an exact coefficient, reduced here.
+TEST_F(Trinomial, ShippedModulus) {
+    std::vector<u128> c{1};
+    for (unsigned i = 0; i < 60; ++i) {
+        std::vector<u128> next(c.size() + 2, 0);
+        for (std::size_t d = 0; d < c.size(); ++d) {
+            for (std::size_t e = 0; e < 3; ++e) next[d + e] += c[d];
+        }
+        c = std::move(next);
+    }
+    for (unsigned k : {17u, 60u, 101u}) {
+        const std::string want = std::to_string(static_cast<std::uint64_t>(c[k] % 1000000007u)) + "\n";
+        expect_answer(run_program(kTrinomial, "60 " + std::to_string(k)), want, 0);
+    }
+}
+
+// Builds with the modulus 1009 (a prime) and 1000 (2^3 5^3) reach at small n what the shipped one
+// reaches only from n = 1000000007 on: table entries that are multiples of a prime of the modulus
+// (in the blocks, their edges and the tail), binomials C(a, b) with a = p, a multiple of p, a past
+// p or p^2 with the prime's exponent 0, 1 or more, and exponents with carries (k = p, 2p, ...).
+TEST_F(Trinomial, SmallModulusMatchesExpansion) {
+    struct Build {
+        std::string path;
+        std::uint64_t modulus;
+        std::vector<unsigned> sizes;
+    };
+    const Build builds[] = {
+        {TRINOMIAL_MOD1009_BIN, 1009, {1007, 1008, 1009, 1010, 1011, 1500, 2017, 2018, 2019, 2020, 3026, 3027, 3028, 4036, 4039}},
+        {TRINOMIAL_MOD1000_BIN, 1000, {1, 2, 4, 5, 24, 25, 26, 31, 32, 33, 124, 125, 126, 127, 128, 250, 624, 625, 999, 1000, 1024, 1250}},
+    };
+    std::mt19937_64 rng(1009);
+    for (const Build& build : builds) {
+        const std::uint64_t m = build.modulus;
+        std::vector<std::uint64_t> c{1};
+        unsigned n = 0;
+        for (const unsigned size : build.sizes) {
+            for (; n < size; ++n) {
+                std::vector<std::uint64_t> next(c.size() + 2, 0);
+                for (std::size_t d = 0; d < c.size(); ++d) {
+                    for (std::size_t e = 0; e < 3; ++e) next[d + e] = (next[d + e] + c[d]) % m;
+                }
+                c = std::move(next);
+            }
+            std::vector<unsigned> ks = {0, 1, n - 1, n, n + 1, 2 * n - 1, 2 * n, 2 * n + 1};
+            for (const unsigned q : {1u, 2u, 3u}) {
+                const unsigned at = q * static_cast<unsigned>(m);
+                for (const unsigned k : {at - 1, at, at + 1, 2 * n - at, n + at, n - at}) {
+                    if (k <= 2 * n + 1) ks.push_back(k);
+                }
+            }
+            for (int i = 0; i < 8; ++i) ks.push_back(static_cast<unsigned>(rng() % (2 * n + 1)));
+            for (const unsigned k : ks) {
+                const std::string in = std::to_string(n) + " " + std::to_string(k);
+                SCOPED_TRACE("modulus " + std::to_string(m) + ": " + in);
+                const std::uint64_t want = k < c.size() ? c[k] : 0;
+                expect_answer(run_program(build.path, in), std::to_string(want) + "\n", 0);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace

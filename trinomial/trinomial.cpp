@@ -168,7 +168,12 @@ bool runs_on() {
 }
 // ---- block token: end ----
 
-constexpr unsigned long long kModulus = 1000000007;
+// A test build sets another modulus, so that the branches only n >= a prime of it takes run at
+// small n.
+#ifndef TRINOMIAL_MODULUS
+#define TRINOMIAL_MODULUS 1000000007
+#endif
+constexpr unsigned long long kModulus = TRINOMIAL_MODULUS;
 // Table values and inverses are below m, and every factor of a product is below m or a number
 // i <= n < 2^32: all fit 32 bits, and a product of two fits 64 bits.
 static_assert(kModulus < (1ULL << 32));
