@@ -281,6 +281,212 @@ class Testset(unittest.TestCase):
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
 
 
+def compiler():
+    """The build's C++ compiler, for the small programs some tests make."""
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_CXX_COMPILER:"):
+                return line.split("=", 1)[1].strip()
+    return "c++"
+
+
+def alive(pid):
+    """Whether pid runs (a zombie does not)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def leftovers():
+    """Temporary folders and memory cgroups of judge runs: none should outlive a judge."""
+    import glob
+    import tempfile
+    found = glob.glob(os.path.join(tempfile.gettempdir(), "judge-[0-9]*"))
+    return set(found + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True) + \
+        glob.glob("/sys/fs/cgroup/judge-*") + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True))
+
+
+class Judge(unittest.TestCase):
+    """judge on programs made to fail each way, over small test sets written here."""
+
+    # name -> shell script body, or C++ source (a main) to be compiled
+    SCRIPTS = {
+        "wrong": "echo 7 12",
+        "sleeper": "exec sleep 60",
+        "spinner": "while :; do :; done",
+        "writer": "exec yes 5 8",
+        "newline": "printf '5 8\\n'",
+        "failing": "echo 'failing: expected one integer n' >&2; exit 2",
+        "status3": "exit 3",
+        "otherpair": "echo 1 2",
+        "badpair": "echo 1 1",
+        "connected": "echo 0",
+        "silent1": "exit 1",
+        "child": "sleep 60 & echo 5 8",
+    }
+    SOURCES = {
+        "hog": "#include <cstdlib>\n#include <cstring>\nint main() { for (;;) { char *p = (char *)std::malloc(1 << 20);"
+               " if (!p) std::abort(); std::memset(p, 1, 1 << 20); } }\n",
+        "crash": "int main() { volatile int *p = nullptr; *p = 1; return 0; }\n",
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        import tempfile
+        cls.tmp = tempfile.mkdtemp(prefix="judge-test-", dir=BUILD)
+        cls.programs = {}
+        for name, body in cls.SCRIPTS.items():
+            path = os.path.join(cls.tmp, name)
+            with open(path, "w") as f:
+                f.write("#!/bin/sh\n" + body + "\n")
+            os.chmod(path, 0o755)
+            cls.programs[name] = path
+        for name, source in cls.SOURCES.items():
+            path = os.path.join(cls.tmp, name)
+            with open(path + ".cpp", "w") as f:
+                f.write(source)
+            subprocess.run([compiler(), "-O0", "-o", path, path + ".cpp"], check=True)
+            cls.programs[name] = path
+        cls.sets = {}
+        for problem, tests in (("fracprod", [(b"3", b"5 8", 0)]),
+                               ("dotpair", [(b"2 5 5 0 1 7\n", b"2 1\n", 0)]),
+                               ("cutedge", [(b"4 1 1 2\n", b"", 1), (b"2 1 1 2\n", b"1\n", 0)])):
+            folder = os.path.join(cls.tmp, problem)
+            os.mkdir(folder)
+            for i, (instance, answer, status) in enumerate(tests):
+                for ext, data in (("in", instance), ("out", answer)):
+                    with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
+                        f.write(data)
+            with open(os.path.join(folder, "tests.json"), "w") as f:
+                json.dump({"problem": problem, "reference": SOLVERS[problem][0],
+                           "tests": [{"name": f"{i + 1:02d}", "status": t[2]} for i, t in enumerate(tests)]}, f)
+            cls.sets[problem] = folder
+
+    @classmethod
+    def tearDownClass(cls):
+        import shutil
+        shutil.rmtree(cls.tmp)
+
+    def judge(self, problem, program, *options):
+        return tool("judge", problem, self.programs.get(program, program), self.sets[problem], "--json", *options)
+
+    def verdicts(self, problem, program, *options):
+        status, out, err = self.judge(problem, program, *options)
+        self.assertIn(status, (0, 1), err)
+        data = json.loads(out)
+        self.assertEqual(status, 0 if data["accepted"] == data["total"] else 1)
+        return [(t["verdict"], t["reason"]) for t in data["tests"]]
+
+    def test_each_way_of_failing_gets_its_verdict(self):
+        # (problem, program, options, the verdict and a piece of the reason for each test)
+        cases = [
+            ("fracprod", "fracprod_closed", [], [("accepted", "")]),
+            ("fracprod", "wrong", [], [("wrong answer", "'7 12' where fracprod_closed gives '5 8'")]),
+            ("fracprod", "newline", [], [("accepted", "")]),
+            ("fracprod", "newline", ["--exact"], [("wrong answer", "only the white space differs")]),
+            ("fracprod", "sleeper", ["--time", "0.5", "--wall", "1"], [("time limit", "wall-clock")]),
+            ("fracprod", "spinner", ["--time", "0.5"], [("time limit", "0.5 s of CPU time")]),
+            ("fracprod", "hog", ["--memory", "64"], [("memory limit", "64 MiB")]),
+            ("fracprod", "hog", ["--memory", "64", "--no-cgroup"], [("memory limit", "address-space")]),
+            ("fracprod", "crash", [], [("run-time error", "signal 11 (SIGSEGV)")]),
+            ("fracprod", "status3", [], [("run-time error", "exit status 3")]),
+            ("fracprod", "writer", ["--output", "1"], [("output limit", "1 MiB")]),
+            ("fracprod", "failing", [], [("failure", "failing: expected one integer n")]),
+            ("fracprod", "child", [], [("accepted", "")]),
+            ("dotpair", "otherpair", [], [("accepted", "")]),
+            ("dotpair", "otherpair", ["--exact"], [("accepted", "")]),
+            ("dotpair", "badpair", [], [("wrong answer", "records 1 and 1 make 25, not K = 5")]),
+            ("cutedge", "cutedge_cover", [], [("accepted", ""), ("accepted", "")]),
+            ("cutedge", "connected", [], [("wrong answer", "an answer (status 0) where cutedge_cover gives status 1"),
+                                          ("wrong answer", "'0' where cutedge_cover gives '1'")]),
+            ("cutedge", "silent1", [], [("accepted", ""), ("wrong answer", "status 1 (no answer) where")]),
+        ]
+        before = leftovers()
+        for problem, program, options, expected in cases:
+            with self.subTest(program=program, options=options):
+                got = self.verdicts(problem, program, *options)
+                self.assertEqual([v for v, _ in got], [v for v, _ in expected], got)
+                for (_, why), (_, piece) in zip(got, expected):
+                    self.assertIn(piece, why)
+                    self.assertNotIn("\n", why)
+        self.assertEqual(leftovers() - before, set())
+
+    def test_times_memory_and_the_table(self):
+        status, out, err = self.judge("fracprod", "spinner", "--time", "0.3", "--memory", "100")
+        data = json.loads(out)
+        self.assertEqual((status, data["accepted"], data["total"]), (1, 0, 1), err)
+        test = data["tests"][0]
+        self.assertGreaterEqual(test["cpu_seconds"], 0.3)
+        self.assertLess(test["cpu_seconds"], 1.5)
+        self.assertEqual(data["limits"]["memory_by"], "cgroup" if os.geteuid() == 0 else data["limits"]["memory_by"])
+        types = {"name": str, "verdict": str, "reason": str, "status": int, "signal": int, "cpu_seconds": float,
+                 "wall_seconds": float, "peak_mib": float}
+        self.assertEqual({k: type(v) for k, v in test.items()}, types)
+        self.assertEqual({k: type(v) for k, v in data["limits"].items()},
+                         {"cpu_seconds": float, "wall_seconds": float, "memory_mib": float, "memory_by": str,
+                          "output_mib": float})
+        status, out, _ = tool("judge", "--time", "2", "fracprod", self.programs["wrong"], self.sets["fracprod"])
+        self.assertEqual(status, 1)
+        lines = out.splitlines()
+        self.assertRegex(lines[0], r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
+                         r"(cgroup|address space), output 64 MiB, tokens compared$")
+        self.assertRegex(lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where")
+        self.assertEqual(lines[-1], "wrong: 0 of 1 accepted; wrong answer 1")
+
+    def test_misuse(self):
+        for args, piece in ((["nosuch", "true", self.sets["fracprod"]], "unknown problem"),
+                            (["dotpair", "true", self.sets["fracprod"]], "is a test set of fracprod, not dotpair"),
+                            (["fracprod", "/nonexistent", self.sets["fracprod"]], "is not an executable file"),
+                            (["fracprod", "fracprod_closed", self.tmp], "no tests"),
+                            (["fracprod", "fracprod_closed", self.sets["fracprod"], "--time", "0"], "positive")):
+            status, out, err = tool("judge", *args)
+            self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
+            self.assertIn(piece, err)
+
+    def test_jobs_and_interrupts_leave_nothing_behind(self):
+        folder = os.path.join(self.tmp, "many")
+        os.mkdir(folder)
+        for i in range(6):
+            for ext, data in (("in", b"3"), ("out", b"5 8")):
+                with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
+                    f.write(data)
+        start = time.monotonic()
+        status, out, _ = tool("judge", "fracprod", self.programs["sleeper"], folder, "--jobs", "6", "--time", "1",
+                              "--wall", "1", "--json")
+        self.assertEqual(status, 1)
+        self.assertLess(time.monotonic() - start, 5, "six one-second tests at once took longer than a few")
+        self.assertEqual(json.loads(out)["verdicts"], {"time limit": 6})
+        before = leftovers()
+        for how, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGKILL, -9)):
+            with self.subTest(signal=how):
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "judge"), "fracprod",
+                                      self.programs["sleeper"], folder, "--jobs", "3"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+                deadline = time.monotonic() + 30
+                while len([pid for pid, _ in descendants(p.pid) if alive(pid)]) < 3:
+                    if time.monotonic() > deadline:
+                        p.kill()
+                        self.fail("the tests never started")
+                    time.sleep(0.05)
+                pids = [pid for pid, _ in descendants(p.pid)]
+                p.send_signal(how)
+                p.wait(timeout=10)
+                err = p.stderr.read()
+                p.stderr.close()
+                self.assertEqual(p.returncode, expected, err)
+                if how != signal.SIGKILL:
+                    self.assertEqual(err, b"judge: interrupted\n")
+                deadline = time.monotonic() + 5
+                while any(alive(pid) for pid in pids):
+                    self.assertLess(time.monotonic(), deadline, f"a test outlived judge ({how.name})")
+                    time.sleep(0.05)
+                if how == signal.SIGKILL:  # the next judge removes what a killed one left
+                    self.assertEqual(self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")])
+                self.assertEqual(leftovers() - before, set())
+
+
 class Labels(unittest.TestCase):
     def test_a_label_selects_one_problems_tests(self):
         ctest = os.environ.get("CTEST", "ctest")

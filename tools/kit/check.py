@@ -77,7 +77,7 @@ def answer(problem, instance: bytes, expected: bytes, out: bytes, exact=True, by
     if got == want:
         return Verdict(RIGHT)
     if len(out) <= 40 and len(expected) <= 40:
-        return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)}")
+        return Verdict(WRONG, f"{show(b' '.join(got))} where {by} gives {show(b' '.join(want))}")
     for i, (g, w) in enumerate(zip(got, want)):
         if g != w:
             return Verdict(WRONG, f"token {i + 1} is {show(g)} where {by} gives {show(w)}")

@@ -150,6 +150,7 @@ def _make_base():
                 if has_memory:
                     places.append((mount + path, True))
     for parent, v2 in places:
+        _remove_stale(parent, _remove_group)
         base = os.path.join(parent.rstrip("/"), f"judge-{os.getpid()}")
         try:
             os.mkdir(base)
@@ -165,6 +166,29 @@ def _make_base():
             except OSError:
                 pass
     return None, False
+
+
+def _remove_group(path):
+    for name in os.listdir(path):
+        if name.startswith("run-"):
+            os.rmdir(os.path.join(path, name))
+    os.rmdir(path)
+
+
+def _remove_stale(parent, remove):
+    """What a judge killed by SIGKILL left in parent: judge-PID... of a PID that no longer runs."""
+    try:
+        names = os.listdir(parent)
+    except OSError:
+        return
+    for name in names:
+        pid = name.split("-")[1] if name.startswith("judge-") else ""
+        if pid.isdigit() and not os.path.exists(f"/proc/{pid}"):
+            path = os.path.join(parent, name)
+            try:
+                remove(path)
+            except OSError:
+                pass
 
 
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -216,7 +240,8 @@ class Runner:
     def __init__(self, limits: Limits, jobs=1, cgroup=True):
         self.limits, self.jobs = limits, jobs
         self.groups = MemoryGroups(cgroup and limits.memory is not None)
-        self.tmp = tempfile.mkdtemp(prefix="judge-")
+        _remove_stale(tempfile.gettempdir(), _remove_tree)
+        self.tmp = tempfile.mkdtemp(prefix=f"judge-{os.getpid()}-")
         self.running = {}
         self.count = 0
 
@@ -332,6 +357,9 @@ def _kill(pid):
 
 
 def _remove_tree(path):
+    if not os.path.isdir(path):
+        os.remove(path)
+        return
     for top, dirs, files in os.walk(path, topdown=False):
         for name in files:
             os.remove(os.path.join(top, name))
