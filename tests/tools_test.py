@@ -230,6 +230,29 @@ class Check(unittest.TestCase):
             self.assertEqual(status, expected, f"{problem} {instance!r} {answer!r}: {out}{err}")
             self.assertEqual(out.startswith("right"), expected == 0, out)
 
+    def test_status_tokens_and_only_the_reference_built(self):
+        import shutil
+        import tempfile
+        with tempfile.TemporaryDirectory(dir=BUILD) as build:
+            os.mkdir(os.path.join(build, "bin"))
+            for program in ("cutedge_cover", "fracprod_closed"):
+                shutil.copy(os.path.join(BUILD, "bin", program), os.path.join(build, "bin"))
+            instance = os.path.join(build, "graph.in")
+            with open(instance, "wb") as f:
+                f.write(b"4 1 1 2")  # not connected: no output and status 1
+            for answer, options, expected in ((b"", [], "right\n"), (b"", ["--status", "1"], "right\n"),
+                                              (b"", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n"),
+                                              (b"0\n", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n")):
+                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "cutedge", instance, "-",
+                                    "--build", build, *options], input=answer, capture_output=True)
+                self.assertEqual((p.returncode, p.stdout.decode()), (0 if expected == "right\n" else 1, expected))
+            with open(instance, "wb") as f:
+                f.write(b"3")
+            for options, expected in (([], 1), (["--tokens"], 0)):
+                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "fracprod", instance, "-",
+                                    "--build", build, *options], input=b"5 8\n", capture_output=True)
+                self.assertEqual(p.returncode, expected, p.stdout)
+
 
 def matrix(out, names):
     """test name -> solver -> 'pass', 'WRONG' or 'FAIL', from testset's table."""
