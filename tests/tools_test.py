@@ -134,39 +134,57 @@ class Compare(unittest.TestCase):
 
 
 class Hunt(unittest.TestCase):
-    def test_fracprod_wrap_points(self):
-        status, out, _ = tool("hunt", "fracprod", "--seed", "3", "--budget", "60")
-        self.assertEqual(status, 1, out)
-        blocks = out.split("part ways")
-        self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways.*\n  instance: 12\n")
-        self.assertRegex(out, r"fracprod_closed and fracprod_stepwise part ways.*\n  instance: 1664510\n")
-        self.assertIn("-1152922241303950080 2305842921117090049", out)
-        self.assertGreater(len(blocks), 3)
-
-    def test_dotpair_hit_only_modulo_2_32(self):
-        status, out, _ = tool("hunt", "dotpair", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 1, out)
-        m = re_search(r"part ways \(hit only modulo 2\^32\).*\n  instance: (.*)\n.*dotpair_buckets\s+status 0: \n"
-                      r".*dotpair_scan\s+status 0: (\d+) (\d+)", out)
-        tokens = [int(t) for t in m.group(1).split()]
-        k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
-        i, j = int(m.group(2)) - 1, int(m.group(3)) - 1
-        total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
-        self.assertNotEqual(total, k)
-        self.assertEqual(total % (1 << 32), k % (1 << 32))
-
-    def test_stickdigits_list_order(self):
-        status, out, _ = tool("hunt", "stickdigits", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 1, out)
-        m = re_search(r"part ways \(list order\).*\n  instance: (.*)\n", out)
-        tokens = m.group(1).split()
+    def test_a_fresh_seed_finds_every_known_divergence_within_the_default_budget(self):
+        import random
+        seed = str(random.SystemRandom().randrange(1 << 30))
+        hunts = {problem: subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "hunt"), problem, "--seed", seed,
+                                            "--json", "--build", BUILD], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                 for problem in ("fracprod", "dotpair", "stickdigits")}
+        found = {}
+        for problem, p in hunts.items():
+            out, err = p.communicate(timeout=600)
+            self.assertEqual((p.returncode, err), (1, b""), f"seed {seed}")
+            data = json.loads(out)
+            self.assertEqual(data["known_missing"], [], f"{problem}, seed {seed}")
+            self.assertGreaterEqual(data["seconds"], data["budget_seconds"], "the hunt stopped before its budget")
+            for d in data["divergences"]:
+                self.assertEqual({k: type(v) for k, v in d.items()},
+                                 {"first": str, "second": str, "kind": str, "instance": str, "tried": int, "runs": int,
+                                  "answers": list})
+                found[(d["first"], d["second"], d["kind"])] = d
+        msg = f"seed {seed}"
+        # The first wraps are single boundaries, so the shrunk instance is the boundary itself.
+        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "answer")]["instance"], "12\n", msg)
+        self.assertEqual(found[("fracprod_closed", "fracprod_stepwise", "answer")]["instance"], "1664510\n", msg)
+        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")]["instance"],
+                         "9223372036854775808\n", msg)
+        self.assertEqual(found[("stickmax_table", "stickmax_layered", "refusal, N above 100008")]["instance"].split()[0],
+                         "100009", msg)
+        for kind in ("hit only modulo 2^32", "hit only modulo 2^32, K beyond 32 bits"):
+            d = found[("dotpair_buckets", "dotpair_scan", kind)]
+            tokens = [int(t) for t in d["instance"].split()]
+            k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            i, j = (int(t) - 1 for t in d["answers"][1]["stdout"].split())
+            total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+            self.assertNotEqual(total, k, msg)
+            self.assertEqual(total % (1 << 32), k % (1 << 32), msg)
+            self.assertEqual(d["answers"][0]["stdout"], "", msg)
+        tokens = found[("stickmax_table", "stickmax_layered", "list order")]["instance"].split()
         digits = tokens[2:]
-        self.assertNotEqual(digits, sorted(digits, key=int))
+        self.assertNotEqual(digits, sorted(digits, key=int), msg)
         # Sorted, the same list gives both solvers the same answer.
         sorted_instance = " ".join(tokens[:2] + sorted(digits, key=int)).encode()
         status, out, _ = tool("compare", "stickdigits", stdin=sorted_instance)
         self.assertEqual(status, 0, out)
 
+    def test_the_report(self):
+        status, out, _ = tool("hunt", "fracprod", "--budget", "3", "--seed", "3")
+        self.assertEqual(status, 1, out)
+        self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways \(answer, negative n\): found after 1 "
+                         r"instances, shrunk in \d+ runs\n  instance: -1\n  fracprod_closed +status 0: 1 0\n"
+                         r"  fracprod_deferred +status 0: 0 0\n")
+        self.assertRegex(out, r"\n\d+ instances in [0-9.]+ s; \d+ divergence\(s\) found\n")
+        self.assertRegex(out, r"known divergence not found: fracprod_closed and fracprod_stepwise \(answer\)\n")
 
     def test_one_solver_problem_is_misuse(self):
         status, out, err = tool("hunt", "tiersum")
@@ -275,10 +293,11 @@ class Testset(unittest.TestCase):
         return out, files
 
     def test_fracprod_set_is_rebuilt_and_marks_exactly_the_wraps(self):
-        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000")
-        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000")
+        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000", "--jobs", "4")
+        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000", "--no-mutants", "--jobs", "4")
         self.assertEqual(files, again)
-        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"))
+        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"),
+                               "--no-mutants", "--jobs", "4")
         self.assertEqual(files, rebuilt)
         rows = matrix(out, SOLVERS["fracprod"])
         self.assertEqual(len(rows), len(json.loads(files["tests.json"])["tests"]))
@@ -287,11 +306,16 @@ class Testset(unittest.TestCase):
             n = int(files[test + ".in"])
             expected = {"fracprod_closed": "pass", "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
                         "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
+            if n > 10 ** 7 and verdicts["fracprod_stepwise"] == "FAIL":  # the hunt's long loop: slow as well as wrong
+                expected["fracprod_stepwise"] = "FAIL"
             self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
+        self.assertRegex(out, r"\nknown divergence fracprod_closed and fracprod_stepwise \(time-out\): failed in tests \d")
+        self.assertRegex(out, r"\nmutant fracprod_deferred/stop-at-first-zero: rejected by tests \d")
+        self.assertRegex(out, r"\nmutant fracprod_closed/odd-not-doubled: rejected by tests 01 ")
 
     def test_dotpair_set_is_rebuilt_and_follows_a_model_of_the_scan(self):
-        out, files = self.make("dotpair", "testset-d", "--max-size", "300")
-        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300")[1])
+        out, files = self.make("dotpair", "testset-d", "--max-size", "300", "--jobs", "4")
+        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300", "--no-mutants")[1])
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
@@ -299,7 +323,10 @@ class Testset(unittest.TestCase):
             hit = next(((i, j) for i in range(n) for j in range(i, n)
                         if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
             right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
-            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
+            scan = "FAIL" if n > 200000 else "pass" if right else "WRONG"  # the scan refuses n > 200000
+            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": scan}, test)
+        self.assertRegex(out, r"\(refusal, n above 200000\): failed in tests \d")
+        self.assertIn("(refusal, negative n): outside the reference's contract", out)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
 
@@ -508,6 +535,43 @@ class Judge(unittest.TestCase):
                 if how == signal.SIGKILL:  # the next judge removes what a killed one left
                     self.assertEqual(self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")])
                 self.assertEqual(leftovers() - before, set())
+
+    def test_folders_half_written_or_of_another_problem(self):
+        import shutil
+        folder = os.path.join(BUILD, "testset-f")
+        shutil.rmtree(folder, ignore_errors=True)
+        # Stopped while the hunt runs: the folder is marked as a set being written, with no manifest.
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 60
+        while not any(n.endswith(".in") for n in (os.listdir(folder) if os.path.isdir(folder) else [])):
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        p.send_signal(signal.SIGTERM)
+        self.assertEqual((p.wait(timeout=20), p.stderr.read()), (143, b"testset: interrupted\n"))
+        p.stderr.close()
+        names = os.listdir(folder)
+        self.assertIn(".testset-partial", names)
+        self.assertNotIn("tests.json", names)
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"))
+        status, out, err = tool("testset", "tiersum", folder, "--no-mutants", "--force", "--json")
+        self.assertEqual(status, 0, err)
+        data = json.loads(out)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted([f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")] + ["tests.json"]))
+        self.assertEqual([s["name"] for s in data["solvers"]], ["tiersum"])
+        self.assertEqual({k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
+                         {"name": str, "verdict": str, "reason": str, "cpu_seconds": float, "wall_seconds": float})
+        status, _, err = tool("testset", "trinomial", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"))
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")  # its own set is replaced
+        self.assertEqual(status, 0, err)
+        with open(os.path.join(folder, "notes.txt"), "w") as f:
+            f.write("mine")
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants", "--force")
+        self.assertEqual(status, 2, err)
+        self.assertIn("holds other files", err)
 
 
 class Labels(unittest.TestCase):
