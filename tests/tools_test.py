@@ -319,16 +319,57 @@ class Testset(unittest.TestCase):
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            if n > 200000:  # beyond the scan's records: it refuses them
+                self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "FAIL"}, test)
+                continue
+            self.assertLessEqual(n, 300, test)  # the model below takes n^2 steps
             dot = [[a * c + b * d for c, d in recs] for a, b in recs]
             hit = next(((i, j) for i in range(n) for j in range(i, n)
                         if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
             right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
-            scan = "FAIL" if n > 200000 else "pass" if right else "WRONG"  # the scan refuses n > 200000
-            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": scan}, test)
+            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
         self.assertRegex(out, r"\(refusal, n above 200000\): failed in tests \d")
         self.assertIn("(refusal, negative n): outside the reference's contract", out)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
+
+
+    def test_folders_half_written_or_of_another_problem(self):
+        import shutil
+        folder = os.path.join(BUILD, "testset-f")
+        shutil.rmtree(folder, ignore_errors=True)
+        # Stopped while the hunt runs: the folder is marked as a set being written, with no manifest.
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 60
+        while not any(n.endswith(".in") for n in (os.listdir(folder) if os.path.isdir(folder) else [])):
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        p.send_signal(signal.SIGTERM)
+        self.assertEqual((p.wait(timeout=20), p.stderr.read()), (143, b"testset: interrupted\n"))
+        p.stderr.close()
+        names = os.listdir(folder)
+        self.assertIn(".testset-partial", names)
+        self.assertNotIn("tests.json", names)
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"))
+        status, out, err = tool("testset", "tiersum", folder, "--no-mutants", "--force", "--json")
+        self.assertEqual(status, 0, err)
+        data = json.loads(out)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted([f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")] + ["tests.json"]))
+        self.assertEqual([s["name"] for s in data["solvers"]], ["tiersum"])
+        self.assertEqual({k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
+                         {"name": str, "verdict": str, "reason": str, "cpu_seconds": float, "wall_seconds": float})
+        status, _, err = tool("testset", "trinomial", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"))
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")  # its own set is replaced
+        self.assertEqual(status, 0, err)
+        with open(os.path.join(folder, "notes.txt"), "w") as f:
+            f.write("mine")
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants", "--force")
+        self.assertEqual(status, 2, err)
+        self.assertIn("holds other files", err)
 
 
 def compiler():
@@ -535,43 +576,6 @@ class Judge(unittest.TestCase):
                 if how == signal.SIGKILL:  # the next judge removes what a killed one left
                     self.assertEqual(self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")])
                 self.assertEqual(leftovers() - before, set())
-
-    def test_folders_half_written_or_of_another_problem(self):
-        import shutil
-        folder = os.path.join(BUILD, "testset-f")
-        shutil.rmtree(folder, ignore_errors=True)
-        # Stopped while the hunt runs: the folder is marked as a set being written, with no manifest.
-        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        deadline = time.monotonic() + 60
-        while not any(n.endswith(".in") for n in (os.listdir(folder) if os.path.isdir(folder) else [])):
-            self.assertLess(time.monotonic(), deadline)
-            time.sleep(0.05)
-        p.send_signal(signal.SIGTERM)
-        self.assertEqual((p.wait(timeout=20), p.stderr.read()), (143, b"testset: interrupted\n"))
-        p.stderr.close()
-        names = os.listdir(folder)
-        self.assertIn(".testset-partial", names)
-        self.assertNotIn("tests.json", names)
-        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")
-        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"))
-        status, out, err = tool("testset", "tiersum", folder, "--no-mutants", "--force", "--json")
-        self.assertEqual(status, 0, err)
-        data = json.loads(out)
-        self.assertEqual(sorted(os.listdir(folder)),
-                         sorted([f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")] + ["tests.json"]))
-        self.assertEqual([s["name"] for s in data["solvers"]], ["tiersum"])
-        self.assertEqual({k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
-                         {"name": str, "verdict": str, "reason": str, "cpu_seconds": float, "wall_seconds": float})
-        status, _, err = tool("testset", "trinomial", folder, "--no-mutants")
-        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"))
-        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")  # its own set is replaced
-        self.assertEqual(status, 0, err)
-        with open(os.path.join(folder, "notes.txt"), "w") as f:
-            f.write("mine")
-        status, _, err = tool("testset", "tiersum", folder, "--no-mutants", "--force")
-        self.assertEqual(status, 2, err)
-        self.assertIn("holds other files", err)
 
 
 class Labels(unittest.TestCase):

@@ -225,11 +225,11 @@ class _Running:
 
 
 def _cpu_of(pid):
-    """User + system seconds of a running process, from /proc; 0 when it cannot be read."""
+    """CPU seconds of a running process: its run time in nanoseconds from /proc/PID/schedstat, the
+    figure wait4's rusage is made from; 0 when it cannot be read."""
     try:
-        with open(f"/proc/{pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        with open(f"/proc/{pid}/schedstat") as f:
+            return int(f.read().split()[0]) / 1e9
     except (OSError, IndexError, ValueError):
         return 0.0
 
@@ -286,7 +286,7 @@ class Runner:
         out_bytes = int(self.limits.output * 1024 * 1024)
         with open(in_path, "rb") as fin, open(os.path.join(folder, "out"), "wb") as fout, \
                 open(os.path.join(folder, "err"), "wb") as ferr:
-            pid = _spawn(program, fin, fout, ferr, folder, _child_setup(os.getpid(), self.limits, group, out_bytes))
+            pid = _spawn(os.path.abspath(program), fin, fout, ferr, folder, _child_setup(os.getpid(), self.limits, group, out_bytes))
         process._groups.add(pid)
         self.running[pid] = _Running(key, pid, os.pidfd_open(pid), time.monotonic(), folder, group)
 
