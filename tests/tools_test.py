@@ -391,12 +391,14 @@ def alive(pid):
 
 
 def leftovers():
-    """Temporary folders and memory cgroups of judge runs: none should outlive a judge."""
+    """Temporary folders and memory cgroups of judge runs whose process is gone (judge-PID...): none
+    should outlive a judge. Those of runs still going, as other tests' may be, do not count."""
     import glob
     import tempfile
     found = glob.glob(os.path.join(tempfile.gettempdir(), "judge-[0-9]*"))
-    return set(found + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True) + \
+    found = set(found + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True) + \
         glob.glob("/sys/fs/cgroup/judge-*") + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True))
+    return {path for path in found if not os.path.exists("/proc/" + os.path.basename(path).split("-")[1])}
 
 
 class Judge(unittest.TestCase):

@@ -239,7 +239,7 @@ class Runner:
 
     def __init__(self, limits: Limits, jobs=1, cgroup=True):
         self.limits, self.jobs = limits, jobs
-        self.groups = MemoryGroups(cgroup and limits.memory is not None)
+        self.groups = MemoryGroups(cgroup)  # for the peak even without a limit
         _remove_stale(tempfile.gettempdir(), _remove_tree)
         self.tmp = tempfile.mkdtemp(prefix=f"judge-{os.getpid()}-")
         self.running = {}
