@@ -342,9 +342,12 @@ class Testset(unittest.TestCase):
         p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         deadline = time.monotonic() + 60
-        while not any(n.endswith(".in") for n in (os.listdir(folder) if os.path.isdir(folder) else [])):
+        while not os.path.exists(os.path.join(folder, ".testset-partial")):
             self.assertLess(time.monotonic(), deadline)
             time.sleep(0.05)
+        with open(os.path.join(folder, "01.in"), "w") as f:  # as if the tests were being written
+            f.write("2 5")
+        time.sleep(0.5)
         p.send_signal(signal.SIGTERM)
         self.assertEqual((p.wait(timeout=20), p.stderr.read()), (143, b"testset: interrupted\n"))
         p.stderr.close()
