@@ -206,39 +206,57 @@ class Supervision(unittest.TestCase):
 
 
 class Hunt(unittest.TestCase):
-    def test_fracprod_wrap_points(self):
-        status, out, _ = tool("hunt", "fracprod", "--seed", "3", "--budget", "60")
-        self.assertEqual(status, 1, out)
-        blocks = out.split("part ways")
-        self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways.*\n  instance: 12\n")
-        self.assertRegex(out, r"fracprod_closed and fracprod_stepwise part ways.*\n  instance: 1664510\n")
-        self.assertIn("-1152922241303950080 2305842921117090049", out)
-        self.assertGreater(len(blocks), 3)
-
-    def test_dotpair_hit_only_modulo_2_32(self):
-        status, out, _ = tool("hunt", "dotpair", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 1, out)
-        m = re_search(r"part ways \(hit only modulo 2\^32\).*\n  instance: (.*)\n.*dotpair_buckets\s+status 0: \n"
-                      r".*dotpair_scan\s+status 0: (\d+) (\d+)", out)
-        tokens = [int(t) for t in m.group(1).split()]
-        k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
-        i, j = int(m.group(2)) - 1, int(m.group(3)) - 1
-        total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
-        self.assertNotEqual(total, k)
-        self.assertEqual(total % (1 << 32), k % (1 << 32))
-
-    def test_stickdigits_list_order(self):
-        status, out, _ = tool("hunt", "stickdigits", "--seed", "1", "--budget", "30")
-        self.assertEqual(status, 1, out)
-        m = re_search(r"part ways \(list order\).*\n  instance: (.*)\n", out)
-        tokens = m.group(1).split()
+    def test_a_fresh_seed_finds_every_known_divergence_within_the_default_budget(self):
+        import random
+        seed = str(random.SystemRandom().randrange(1 << 30))
+        hunts = {problem: subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "hunt"), problem, "--seed", seed,
+                                            "--json", "--build", BUILD], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                 for problem in ("fracprod", "dotpair", "stickdigits")}
+        found = {}
+        for problem, p in hunts.items():
+            out, err = p.communicate(timeout=600)
+            self.assertEqual((p.returncode, err), (1, b""), f"seed {seed}")
+            data = json.loads(out)
+            self.assertEqual(data["known_missing"], [], f"{problem}, seed {seed}")
+            self.assertGreaterEqual(data["seconds"], data["budget_seconds"], "the hunt stopped before its budget")
+            for d in data["divergences"]:
+                self.assertEqual({k: type(v) for k, v in d.items()},
+                                 {"first": str, "second": str, "kind": str, "instance": str, "tried": int, "runs": int,
+                                  "answers": list})
+                found[(d["first"], d["second"], d["kind"])] = d
+        msg = f"seed {seed}"
+        # The first wraps are single boundaries, so the shrunk instance is the boundary itself.
+        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "answer")]["instance"], "12\n", msg)
+        self.assertEqual(found[("fracprod_closed", "fracprod_stepwise", "answer")]["instance"], "1664510\n", msg)
+        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")]["instance"],
+                         "9223372036854775808\n", msg)
+        self.assertEqual(found[("stickmax_table", "stickmax_layered", "refusal, N above 100008")]["instance"].split()[0],
+                         "100009", msg)
+        for kind in ("hit only modulo 2^32", "hit only modulo 2^32, K beyond 32 bits"):
+            d = found[("dotpair_buckets", "dotpair_scan", kind)]
+            tokens = [int(t) for t in d["instance"].split()]
+            k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            i, j = (int(t) - 1 for t in d["answers"][1]["stdout"].split())
+            total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
+            self.assertNotEqual(total, k, msg)
+            self.assertEqual(total % (1 << 32), k % (1 << 32), msg)
+            self.assertEqual(d["answers"][0]["stdout"], "", msg)
+        tokens = found[("stickmax_table", "stickmax_layered", "list order")]["instance"].split()
         digits = tokens[2:]
-        self.assertNotEqual(digits, sorted(digits, key=int))
+        self.assertNotEqual(digits, sorted(digits, key=int), msg)
         # Sorted, the same list gives both solvers the same answer.
         sorted_instance = " ".join(tokens[:2] + sorted(digits, key=int)).encode()
         status, out, _ = tool("compare", "stickdigits", stdin=sorted_instance)
         self.assertEqual(status, 0, out)
 
+    def test_the_report(self):
+        status, out, _ = tool("hunt", "fracprod", "--budget", "3", "--seed", "3")
+        self.assertEqual(status, 1, out)
+        self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways \(answer, negative n\): found after 1 "
+                         r"instances, shrunk in \d+ runs\n  instance: -1\n  fracprod_closed +status 0: 1 0\n"
+                         r"  fracprod_deferred +status 0: 0 0\n")
+        self.assertRegex(out, r"\n\d+ instances in [0-9.]+ s; \d+ divergence\(s\) found\n")
+        self.assertRegex(out, r"known divergence not found: fracprod_closed and fracprod_stepwise \(answer\)\n")
 
     def test_one_solver_problem_is_misuse(self):
         status, out, err = tool("hunt", "tiersum")
@@ -370,6 +388,29 @@ class Check(unittest.TestCase):
             self.assertEqual(status, expected, f"{problem} {instance!r} {answer!r}: {out}{err}")
             self.assertEqual(out.startswith("right"), expected == 0, out)
 
+    def test_status_tokens_and_only_the_reference_built(self):
+        import shutil
+        import tempfile
+        with tempfile.TemporaryDirectory(dir=BUILD) as build:
+            os.mkdir(os.path.join(build, "bin"))
+            for program in ("cutedge_cover", "fracprod_closed"):
+                shutil.copy(os.path.join(BUILD, "bin", program), os.path.join(build, "bin"))
+            instance = os.path.join(build, "graph.in")
+            with open(instance, "wb") as f:
+                f.write(b"4 1 1 2")  # not connected: no output and status 1
+            for answer, options, expected in ((b"", [], "right\n"), (b"", ["--status", "1"], "right\n"),
+                                              (b"", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n"),
+                                              (b"0\n", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n")):
+                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "cutedge", instance, "-",
+                                    "--build", build, *options], input=answer, capture_output=True)
+                self.assertEqual((p.returncode, p.stdout.decode()), (0 if expected == "right\n" else 1, expected))
+            with open(instance, "wb") as f:
+                f.write(b"3")
+            for options, expected in (([], 1), (["--tokens"], 0)):
+                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "fracprod", instance, "-",
+                                    "--build", build, *options], input=b"5 8\n", capture_output=True)
+                self.assertEqual(p.returncode, expected, p.stdout)
+
 
 def matrix(out, names):
     """test name -> solver -> 'pass', 'WRONG' or 'FAIL', from testset's table."""
@@ -392,10 +433,11 @@ class Testset(unittest.TestCase):
         return out, files
 
     def test_fracprod_set_is_rebuilt_and_marks_exactly_the_wraps(self):
-        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000")
-        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000")
+        out, files = self.make("fracprod", "testset-a", "--max-size", "10000000", "--jobs", "4")
+        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000", "--no-mutants", "--jobs", "4")
         self.assertEqual(files, again)
-        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"))
+        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"),
+                               "--no-mutants", "--jobs", "4")
         self.assertEqual(files, rebuilt)
         rows = matrix(out, SOLVERS["fracprod"])
         self.assertEqual(len(rows), len(json.loads(files["tests.json"])["tests"]))
@@ -404,21 +446,272 @@ class Testset(unittest.TestCase):
             n = int(files[test + ".in"])
             expected = {"fracprod_closed": "pass", "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
                         "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
+            if n > 10 ** 7 and verdicts["fracprod_stepwise"] == "FAIL":  # the hunt's long loop: slow as well as wrong
+                expected["fracprod_stepwise"] = "FAIL"
             self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
+        self.assertRegex(out, r"\nknown divergence fracprod_closed and fracprod_stepwise \(time-out\): failed in tests \d")
+        self.assertRegex(out, r"\nmutant fracprod_deferred/stop-at-first-zero: rejected by tests \d")
+        self.assertRegex(out, r"\nmutant fracprod_closed/odd-not-doubled: rejected by tests 01 ")
 
     def test_dotpair_set_is_rebuilt_and_follows_a_model_of_the_scan(self):
-        out, files = self.make("dotpair", "testset-d", "--max-size", "300")
-        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300")[1])
+        out, files = self.make("dotpair", "testset-d", "--max-size", "300", "--jobs", "4")
+        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300", "--no-mutants")[1])
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            if n > 200000:  # beyond the scan's records: it refuses them
+                self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "FAIL"}, test)
+                continue
+            self.assertLessEqual(n, 300, test)  # the model below takes n^2 steps
             dot = [[a * c + b * d for c, d in recs] for a, b in recs]
             hit = next(((i, j) for i in range(n) for j in range(i, n)
                         if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
             right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
             self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
+        self.assertRegex(out, r"\(refusal, n above 200000\): failed in tests \d")
+        self.assertIn("(refusal, negative n): outside the reference's contract", out)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
         self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
+
+
+    def test_folders_half_written_or_of_another_problem(self):
+        import shutil
+        folder = os.path.join(BUILD, "testset-f")
+        shutil.rmtree(folder, ignore_errors=True)
+        # Stopped while the hunt runs: the folder is marked as a set being written, with no manifest.
+        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(os.path.join(folder, ".testset-partial")):
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        with open(os.path.join(folder, "01.in"), "w") as f:  # as if the tests were being written
+            f.write("2 5")
+        time.sleep(0.5)
+        p.send_signal(signal.SIGTERM)
+        self.assertEqual((p.wait(timeout=20), p.stderr.read()), (143, b"testset: interrupted\n"))
+        p.stderr.close()
+        names = os.listdir(folder)
+        self.assertIn(".testset-partial", names)
+        self.assertNotIn("tests.json", names)
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"))
+        status, out, err = tool("testset", "tiersum", folder, "--no-mutants", "--force", "--json")
+        self.assertEqual(status, 0, err)
+        data = json.loads(out)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted([f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")] + ["tests.json"]))
+        self.assertEqual([s["name"] for s in data["solvers"]], ["tiersum"])
+        self.assertEqual({k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
+                         {"name": str, "verdict": str, "reason": str, "cpu_seconds": float, "wall_seconds": float})
+        status, _, err = tool("testset", "trinomial", folder, "--no-mutants")
+        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"))
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")  # its own set is replaced
+        self.assertEqual(status, 0, err)
+        with open(os.path.join(folder, "notes.txt"), "w") as f:
+            f.write("mine")
+        status, _, err = tool("testset", "tiersum", folder, "--no-mutants", "--force")
+        self.assertEqual(status, 2, err)
+        self.assertIn("holds other files", err)
+
+
+def compiler():
+    """The build's C++ compiler, for the small programs some tests make."""
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_CXX_COMPILER:"):
+                return line.split("=", 1)[1].strip()
+    return "c++"
+
+
+def leftovers():
+    """Temporary folders and memory cgroups of judge runs whose process is gone (judge-PID...): none
+    should outlive a judge. Those of runs still going, as other tests' may be, do not count."""
+    import glob
+    import tempfile
+    found = glob.glob(os.path.join(tempfile.gettempdir(), "judge-[0-9]*"))
+    found = set(found + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True) + \
+        glob.glob("/sys/fs/cgroup/judge-*") + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True))
+    return {path for path in found if not os.path.exists("/proc/" + os.path.basename(path).split("-")[1])}
+
+
+class Judge(unittest.TestCase):
+    """judge on programs made to fail each way, over small test sets written here."""
+
+    # name -> shell script body, or C++ source (a main) to be compiled
+    SCRIPTS = {
+        "wrong": "echo 7 12",
+        "sleeper": "exec sleep 60",
+        "spinner": "while :; do :; done",
+        "writer": "exec yes 5 8",
+        "newline": "printf '5 8\\n'",
+        "failing": "echo 'failing: expected one integer n' >&2; exit 2",
+        "status3": "exit 3",
+        "otherpair": "echo 1 2",
+        "badpair": "echo 1 1",
+        "connected": "echo 0",
+        "silent1": "exit 1",
+        "child": "sleep 60 & echo 5 8",
+    }
+    SOURCES = {
+        "hog": "#include <cstdlib>\n#include <cstring>\nint main() { for (;;) { char *p = (char *)std::malloc(1 << 20);"
+               " if (!p) std::abort(); std::memset(p, 1, 1 << 20); } }\n",
+        "crash": "int main() { volatile int *p = nullptr; *p = 1; return 0; }\n",
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        import tempfile
+        cls.tmp = tempfile.mkdtemp(prefix="judge-test-", dir=BUILD)
+        cls.programs = {}
+        for name, body in cls.SCRIPTS.items():
+            path = os.path.join(cls.tmp, name)
+            with open(path, "w") as f:
+                f.write("#!/bin/sh\n" + body + "\n")
+            os.chmod(path, 0o755)
+            cls.programs[name] = path
+        for name, source in cls.SOURCES.items():
+            path = os.path.join(cls.tmp, name)
+            with open(path + ".cpp", "w") as f:
+                f.write(source)
+            subprocess.run([compiler(), "-O0", "-o", path, path + ".cpp"], check=True)
+            cls.programs[name] = path
+        cls.sets = {}
+        for problem, tests in (("fracprod", [(b"3", b"5 8", 0)]),
+                               ("dotpair", [(b"2 5 5 0 1 7\n", b"2 1\n", 0)]),
+                               ("cutedge", [(b"4 1 1 2\n", b"", 1), (b"2 1 1 2\n", b"1\n", 0)])):
+            folder = os.path.join(cls.tmp, problem)
+            os.mkdir(folder)
+            for i, (instance, answer, status) in enumerate(tests):
+                for ext, data in (("in", instance), ("out", answer)):
+                    with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
+                        f.write(data)
+            with open(os.path.join(folder, "tests.json"), "w") as f:
+                json.dump({"problem": problem, "reference": SOLVERS[problem][0],
+                           "tests": [{"name": f"{i + 1:02d}", "status": t[2]} for i, t in enumerate(tests)]}, f)
+            cls.sets[problem] = folder
+
+    @classmethod
+    def tearDownClass(cls):
+        import shutil
+        shutil.rmtree(cls.tmp)
+
+    def judge(self, problem, program, *options):
+        return tool("judge", problem, self.programs.get(program, program), self.sets[problem], "--json", *options)
+
+    def verdicts(self, problem, program, *options):
+        status, out, err = self.judge(problem, program, *options)
+        self.assertIn(status, (0, 1), err)
+        data = json.loads(out)
+        self.assertEqual(status, 0 if data["accepted"] == data["total"] else 1)
+        return [(t["verdict"], t["reason"]) for t in data["tests"]]
+
+    def test_each_way_of_failing_gets_its_verdict(self):
+        # (problem, program, options, the verdict and a piece of the reason for each test)
+        cases = [
+            ("fracprod", "fracprod_closed", [], [("accepted", "")]),
+            ("fracprod", "wrong", [], [("wrong answer", "'7 12' where fracprod_closed gives '5 8'")]),
+            ("fracprod", "newline", [], [("accepted", "")]),
+            ("fracprod", "newline", ["--exact"], [("wrong answer", "only the white space differs")]),
+            ("fracprod", "sleeper", ["--time", "0.5", "--wall", "1"], [("time limit", "wall-clock")]),
+            ("fracprod", "spinner", ["--time", "0.5"], [("time limit", "0.5 s of CPU time")]),
+            ("fracprod", "hog", ["--memory", "64"], [("memory limit", "64 MiB")]),
+            ("fracprod", "hog", ["--memory", "64", "--no-cgroup"], [("memory limit", "address-space")]),
+            ("fracprod", "crash", [], [("run-time error", "signal 11 (SIGSEGV)")]),
+            ("fracprod", "status3", [], [("run-time error", "exit status 3")]),
+            ("fracprod", "writer", ["--output", "1"], [("output limit", "1 MiB")]),
+            ("fracprod", "failing", [], [("failure", "failing: expected one integer n")]),
+            ("fracprod", "child", [], [("accepted", "")]),
+            ("dotpair", "otherpair", [], [("accepted", "")]),
+            ("dotpair", "otherpair", ["--exact"], [("accepted", "")]),
+            ("dotpair", "badpair", [], [("wrong answer", "records 1 and 1 make 25, not K = 5")]),
+            ("cutedge", "cutedge_cover", [], [("accepted", ""), ("accepted", "")]),
+            ("cutedge", "connected", [], [("wrong answer", "an answer (status 0) where cutedge_cover gives status 1"),
+                                          ("wrong answer", "'0' where cutedge_cover gives '1'")]),
+            ("cutedge", "silent1", [], [("accepted", ""), ("wrong answer", "status 1 (no answer) where")]),
+        ]
+        before = leftovers()
+        for problem, program, options, expected in cases:
+            with self.subTest(program=program, options=options):
+                got = self.verdicts(problem, program, *options)
+                self.assertEqual([v for v, _ in got], [v for v, _ in expected], got)
+                for (_, why), (_, piece) in zip(got, expected):
+                    self.assertIn(piece, why)
+                    self.assertNotIn("\n", why)
+        self.assertEqual(leftovers() - before, set())
+
+    def test_times_memory_and_the_table(self):
+        status, out, err = self.judge("fracprod", "spinner", "--time", "0.3", "--memory", "100")
+        data = json.loads(out)
+        self.assertEqual((status, data["accepted"], data["total"]), (1, 0, 1), err)
+        test = data["tests"][0]
+        self.assertGreaterEqual(test["cpu_seconds"], 0.3)
+        self.assertLess(test["cpu_seconds"], 1.5)
+        self.assertEqual(data["limits"]["memory_by"], "cgroup" if os.geteuid() == 0 else data["limits"]["memory_by"])
+        types = {"name": str, "verdict": str, "reason": str, "status": int, "signal": int, "cpu_seconds": float,
+                 "wall_seconds": float, "peak_mib": float}
+        self.assertEqual({k: type(v) for k, v in test.items()}, types)
+        self.assertEqual({k: type(v) for k, v in data["limits"].items()},
+                         {"cpu_seconds": float, "wall_seconds": float, "memory_mib": float, "memory_by": str,
+                          "output_mib": float})
+        status, out, _ = tool("judge", "--time", "2", "fracprod", self.programs["wrong"], self.sets["fracprod"])
+        self.assertEqual(status, 1)
+        lines = out.splitlines()
+        self.assertRegex(lines[0], r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
+                         r"(cgroup|address space), output 64 MiB, tokens compared$")
+        self.assertRegex(lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where")
+        self.assertEqual(lines[-1], "wrong: 0 of 1 accepted; wrong answer 1")
+
+    def test_misuse(self):
+        for args, piece in ((["nosuch", "true", self.sets["fracprod"]], "unknown problem"),
+                            (["dotpair", "true", self.sets["fracprod"]], "is a test set of fracprod, not dotpair"),
+                            (["fracprod", "/nonexistent", self.sets["fracprod"]], "is not an executable file"),
+                            (["fracprod", "fracprod_closed", self.tmp], "no tests"),
+                            (["fracprod", "fracprod_closed", self.sets["fracprod"], "--time", "0"], "positive")):
+            status, out, err = tool("judge", *args)
+            self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
+            self.assertIn(piece, err)
+
+    def test_jobs_and_interrupts_leave_nothing_behind(self):
+        folder = os.path.join(self.tmp, "many")
+        os.mkdir(folder)
+        for i in range(6):
+            for ext, data in (("in", b"3"), ("out", b"5 8")):
+                with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
+                    f.write(data)
+        start = time.monotonic()
+        status, out, _ = tool("judge", "fracprod", self.programs["sleeper"], folder, "--jobs", "6", "--time", "1",
+                              "--wall", "1", "--json")
+        self.assertEqual(status, 1)
+        self.assertLess(time.monotonic() - start, 5, "six one-second tests at once took longer than a few")
+        self.assertEqual(json.loads(out)["verdicts"], {"time limit": 6})
+        before = leftovers()
+        for how, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGKILL, -9)):
+            with self.subTest(signal=how):
+                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "judge"), "fracprod",
+                                      self.programs["sleeper"], folder, "--jobs", "3"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+                deadline = time.monotonic() + 30
+                while len([pid for pid in descendants(p.pid) if alive(pid)]) < 3:
+                    if time.monotonic() > deadline:
+                        p.kill()
+                        self.fail("the tests never started")
+                    time.sleep(0.05)
+                pids = [pid for pid in descendants(p.pid)]
+                p.send_signal(how)
+                p.wait(timeout=10)
+                err = p.stderr.read()
+                p.stderr.close()
+                self.assertEqual(p.returncode, expected, err)
+                if how != signal.SIGKILL:
+                    self.assertEqual(err, b"judge: interrupted\n")
+                deadline = time.monotonic() + 5
+                while any(alive(pid) for pid in pids):
+                    self.assertLess(time.monotonic(), deadline, f"a test outlived judge ({how.name})")
+                    time.sleep(0.05)
+                if how == signal.SIGKILL:  # the next judge removes what a killed one left
+                    self.assertEqual(self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")])
+                self.assertEqual(leftovers() - before, set())
 
 
 def bench(*args):

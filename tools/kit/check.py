@@ -1,10 +1,12 @@
-"""Checkers: whether an answer is right for an instance, and why not.
+"""Checkers: whether an answer is right for an instance, and why not, in one line.
 
 For the dot-product pairs any two record numbers whose exact sum a_i a_j + b_i b_j equals K are
 right, and no output is right only when no pair exists, which the reference (the residue-bucket
 solver, exact in 64-bit arithmetic) establishes. For every other problem the answer must be the
-reference's bytes (and its exit status). An instance the reference refuses as bad input has no
-right answer: Unjudged."""
+reference's: byte for byte (exact), or token for token, where whitespace only separates (as judges
+compare). The exit status is part of the answer: the cut-edge cover's status 1 with no output says
+the graph is not connected. An instance the reference refuses as bad input has no right answer:
+Unjudged."""
 import re
 from dataclasses import dataclass
 
@@ -52,34 +54,56 @@ class Checker:
             raise Unjudged(f"the reference {reference(self.problem)} ended with status {r.status}")
         return r
 
-    def judge(self, status, out: bytes) -> Verdict:
+    def judge(self, status, out: bytes, exact=True) -> Verdict:
         ref = self.reference()
         if status != ref.status:
             what = "timed out" if status == "timeout" else f"exit status {status}"
             return Verdict(FAILED, f"{what} where {reference(self.problem)} gives {ref.status}")
-        if self.problem == "dotpair":
-            return self.pair(out, ref.out)
-        if out == ref.out:
-            return Verdict(RIGHT)
-        return Verdict(WRONG, f"{show(out)} where {reference(self.problem)} gives {show(ref.out)}")
+        return answer(self.problem, self.instance, ref.out, out, exact, reference(self.problem))
 
-    def pair(self, out: bytes, ref_out: bytes) -> Verdict:
-        tokens = self.instance.split()
-        n, k = int(tokens[0]), int(tokens[1])
-        if out == b"":
-            if ref_out == b"":
-                return Verdict(RIGHT)
-            return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
-        m = re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out)
-        if not m:
-            return Verdict(WRONG, f"{show(out)} is not two record numbers and a line feed")
-        i, j = int(m.group(1)), int(m.group(2))
-        if not (i <= n and j <= n):
-            return Verdict(WRONG, f"record {max(i, j)} of {n}")
-        a_i, b_i = int(tokens[2 * i]), int(tokens[2 * i + 1])
-        a_j, b_j = int(tokens[2 * j]), int(tokens[2 * j + 1])
-        total = a_i * a_j + b_i * b_j
-        if total == k:
+
+def answer(problem, instance: bytes, expected: bytes, out: bytes, exact=True, by="the reference") -> Verdict:
+    """The verdict on out as the answer to instance, whose right answer (the reference's, from by)
+    is expected; the exit statuses are equal."""
+    if problem == "dotpair":
+        return pair(instance, out, expected, exact)
+    if exact:
+        if out == expected:
             return Verdict(RIGHT)
-        modulo = " (equal only modulo 2^32)" if (total - k) % (1 << 32) == 0 else ""
-        return Verdict(WRONG, f"records {i} and {j} make {total}, not K = {k}{modulo}")
+        if out.split() == expected.split():
+            return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)} (only the white space differs)")
+        return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)}")
+    got, want = out.split(), expected.split()
+    if got == want:
+        return Verdict(RIGHT)
+    if len(out) <= 40 and len(expected) <= 40:
+        return Verdict(WRONG, f"{show(b' '.join(got))} where {by} gives {show(b' '.join(want))}")
+    for i, (g, w) in enumerate(zip(got, want)):
+        if g != w:
+            return Verdict(WRONG, f"token {i + 1} is {show(g)} where {by} gives {show(w)}")
+    if len(got) < len(want):
+        return Verdict(WRONG, f"{len(got)} tokens where {by} gives {len(want)}: {show(expected)}")
+    return Verdict(WRONG, f"{len(got)} tokens where {by} gives {len(want)}; the first extra one is {show(got[len(want)])}")
+
+
+def pair(instance: bytes, out: bytes, ref_out: bytes, exact=True) -> Verdict:
+    tokens = instance.split()
+    n, k = int(tokens[0]), int(tokens[1])
+    if (out == b"") if exact else not out.split():
+        if not ref_out.split():
+            return Verdict(RIGHT)
+        return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
+    m = (re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out) if exact else
+         re.fullmatch(rb"\s*([1-9][0-9]*)\s+([1-9][0-9]*)\s*", out))
+    if not m:
+        return Verdict(WRONG, f"{show(out)} is not two record numbers" + (" and a line feed" if exact else ""))
+    i, j = int(m.group(1)), int(m.group(2))
+    if not (i <= n and j <= n):
+        return Verdict(WRONG, f"record {max(i, j)} of {n}")
+    a_i, b_i = int(tokens[2 * i]), int(tokens[2 * i + 1])
+    a_j, b_j = int(tokens[2 * j]), int(tokens[2 * j + 1])
+    total = a_i * a_j + b_i * b_j
+    if total == k:
+        return Verdict(RIGHT)
+    modulo = " (equal only modulo 2^32)" if (total - k) % (1 << 32) == 0 else ""
+    return Verdict(WRONG, f"records {i} and {j} make {total}, not K = {k}{modulo}")
