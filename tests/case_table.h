@@ -91,23 +91,28 @@ class RowTest : public testing::Test {
     std::function<void()> body_;
 };
 
+// A row's name as a test name: letters and digits, every other run of characters one _.
+inline std::string word_name(const std::string& text) {
+    std::string name;
+    for (const char ch : text) {
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        if (word) {
+            name += ch;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
 template <typename Rows, typename Check>
 bool register_rows(const std::string& table, const Rows& rows, Check check) {
     const std::string suite = table.substr(0, table.find('.'));
     const std::string prefix = table.substr(table.find('.') + 1) + "/";
     std::set<std::string> taken;
     for (const auto& row : rows) {
-        std::string name;
-        for (const char ch : std::string(row.name)) {
-            const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-            if (word) {
-                name += ch;
-            } else if (!name.empty() && name.back() != '_') {
-                name += '_';
-            }
-        }
-        while (!name.empty() && name.back() == '_') name.pop_back();
-        name = prefix + name;
+        std::string name = prefix + word_name(row.name);
         const std::string base = name;
         for (int copy = 2; !taken.insert(name).second; ++copy) name = base + "_" + std::to_string(copy);
         testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
