@@ -84,7 +84,8 @@ void finish_output() {
 // inactive file cache). Otherwise overcommit would grant the table and the memory killer end the
 // run while it is filled. A limit or MemAvailable that cannot be read, or does not read as one
 // number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only regular files are read,
-// without waiting and only up to kReadBytes, so that no file can hold the check up.
+// without waiting and only up to kReadBytes, so that no file can hold the check up. The figures
+// are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
 constexpr unsigned long long kMostBytes = 1ULL << 62;  // a larger usage or cache figure is not believed
@@ -125,7 +126,7 @@ bool each_line(const char* path, F line) {
             too_long = false;
             start = i + 1;
         }
-        held += static_cast<std::size_t>(got) - start;
+        held = held + static_cast<std::size_t>(got) - start;
         std::memmove(text, text + start, held);
         if (held == kLineBytes) {
             too_long = true;
