@@ -31,8 +31,10 @@
 #include <iostream>
 #include <new>
 #include <utility>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -83,69 +85,249 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
-// A table sized by the input is refused before it is touched when it is larger than what the
-// machine can give: memory the system reports available plus free swap, and no more than what a
-// cgroup memory limit leaves. Otherwise overcommit would grant it and the kernel's memory killer
-// end the run while the table is filled. Figures that cannot be read do not limit anything.
-unsigned long long read_number(const char* path, const char* key) {
-    unsigned long long value = ~0ULL;
-    if (std::FILE* f = std::fopen(path, "r")) {
-        char text[256];
-        const std::size_t key_length = std::strlen(key);
-        while (std::fgets(text, sizeof text, f) != nullptr) {
-            if (std::strncmp(text, key, key_length) != 0) continue;
-            char* end = nullptr;
-            const unsigned long long v = std::strtoull(text + key_length, &end, 10);
-            if (end != text + key_length) value = v;
+// A table sized by the input is refused before it is touched when the machine cannot give it and
+// what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
+// What the machine can give is the least of: the memory /proc/meminfo reports available plus free
+// swap, and what each cgroup memory limit from the process's own cgroup up to the root of the
+// mounted hierarchy leaves, its limit less the usage the kernel cannot reclaim (the usage less the
+// inactive file cache). Otherwise overcommit would grant the table and the memory killer end the
+// run while it is filled. A limit or MemAvailable that cannot be read, or does not read as one
+// number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only regular files are read,
+// without waiting and only up to kReadBytes, so that no file can hold the check up. The figures
+// are tested in tests/memory_test.cpp.
+constexpr unsigned long long kNoLimit = ~0ULL;
+constexpr unsigned long long kProcessBytes = 4ULL << 20;
+constexpr unsigned long long kMostBytes = 1ULL << 62;  // a larger usage or cache figure is not believed
+constexpr std::size_t kLineBytes = 4096;    // a longer line is passed over
+constexpr std::size_t kReadBytes = 1 << 20;  // of one file; the rest is not read
+
+unsigned long long add_sat(unsigned long long a, unsigned long long b) { return a > kNoLimit - b ? kNoLimit : a + b; }
+unsigned long long sub_sat(unsigned long long a, unsigned long long b) { return a > b ? a - b : 0; }
+
+// Calls line(text) for each line of the regular file at `path`, its line feed cut off; false when
+// the file cannot be read.
+template <typename F>
+bool each_line(const char* path, F line) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char text[kLineBytes + 1];
+    std::size_t held = 0, total = 0;
+    bool too_long = false;  // the line being read did not fit
+    while (ok && total < kReadBytes) {
+        const ssize_t got = ::read(fd, text + held, std::min(kLineBytes - held, kReadBytes - total));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            if (ok && held > 0 && !too_long) {
+                text[held] = '\0';
+                line(text);
+            }
             break;
         }
-        std::fclose(f);
+        total += static_cast<std::size_t>(got);
+        std::size_t start = 0;
+        for (std::size_t i = held; i < held + static_cast<std::size_t>(got); ++i) {
+            if (text[i] != '\n') continue;
+            text[i] = '\0';
+            if (!too_long) line(text + start);
+            too_long = false;
+            start = i + 1;
+        }
+        held = held + static_cast<std::size_t>(got) - start;
+        std::memmove(text, text + start, held);
+        if (held == kLineBytes) {
+            too_long = true;
+            held = 0;
+        }
     }
-    return value;
+    ::close(fd);
+    return ok;
 }
 
-// What a cgroup's limit leaves, for the limit and usage files of the cgroup the process is in.
-unsigned long long cgroup_room(const char* root, const char* prefix, const char* limit_file, const char* usage_file) {
-    char path[512] = "";
-    if (std::FILE* f = std::fopen("/proc/self/cgroup", "r")) {
-        char text[512];
-        const std::size_t prefix_length = std::strlen(prefix);
-        while (std::fgets(text, sizeof text, f) != nullptr) {
-            const char* colon = std::strchr(text, ':');
-            if (colon == nullptr || std::strncmp(colon + 1, prefix, prefix_length) != 0) continue;
-            std::snprintf(path, sizeof path, "%s", colon + 1 + prefix_length);
-            path[std::strcspn(path, "\n")] = '\0';
-            break;
-        }
-        std::fclose(f);
+// The decimal number at the start of s (after blanks) into v; the rest of s, or nullptr when there
+// is no number or it does not fit 64 bits.
+const char* number(const char* s, unsigned long long& v) {
+    while (*s == ' ' || *s == '\t') ++s;
+    if (*s < '0' || *s > '9') return nullptr;
+    v = 0;
+    for (; *s >= '0' && *s <= '9'; ++s) {
+        const unsigned digit = static_cast<unsigned>(*s - '0');
+        if (v > (kNoLimit - digit) / 10) return nullptr;
+        v = v * 10 + digit;
     }
-    unsigned long long room = ~0ULL;
-    // The process's own cgroup where it is visible, otherwise the root of the mount (as in a
-    // container with a cgroup name space).
-    for (const char* dir : {static_cast<const char*>(path), ""}) {
-        char limit_path[1024], usage_path[1024];
-        std::snprintf(limit_path, sizeof limit_path, "%s%s/%s", root, dir, limit_file);
-        std::snprintf(usage_path, sizeof usage_path, "%s%s/%s", root, dir, usage_file);
-        const unsigned long long limit = read_number(limit_path, "");
-        const unsigned long long usage = read_number(usage_path, "");
-        if (limit != ~0ULL && usage != ~0ULL) room = std::min(room, limit > usage ? limit - usage : 0);
+    return s;
+}
+
+bool blank(const char* s) { return s[std::strspn(s, " \t")] == '\0'; }
+
+// The one number a file holds (or "max", read as kNoLimit, where `max_allowed`); false when it
+// holds anything else.
+bool read_value(const char* path, bool max_allowed, unsigned long long& v) {
+    int lines = 0;
+    bool ok = false;
+    const bool read = each_line(path, [&](const char* text) {
+        if (++lines > 1) return;
+        if (max_allowed && std::strcmp(text, "max") == 0) {
+            v = kNoLimit;
+            ok = true;
+        } else {
+            const char* rest = number(text, v);
+            ok = rest != nullptr && blank(rest);
+        }
+    });
+    return read && lines == 1 && ok;
+}
+
+// The figure after `key` in a file of "key value" lines (with "kB" after it, in KiB, where
+// `in_kb`); false when the key is not there once or its value is not a number.
+bool read_keyed(const char* path, const char* key, bool in_kb, unsigned long long& v) {
+    const std::size_t key_length = std::strlen(key);
+    int found = 0;
+    bool ok = false;
+    const bool read = each_line(path, [&](const char* text) {
+        if (std::strncmp(text, key, key_length) != 0 || (text[key_length] != ' ' && text[key_length] != '\t')) return;
+        const char* rest = number(text + key_length, v);
+        ++found;
+        ok = rest != nullptr && (in_kb ? std::strcmp(rest, " kB") == 0 : blank(rest));
+        if (ok && in_kb) v = v > kNoLimit / 1024 ? kNoLimit : v * 1024;
+    });
+    return read && found == 1 && ok;
+}
+
+// What the limit of the cgroup at `dir` leaves, its files named as in cgroup v2 (`v2`) or v1.
+unsigned long long level_room(const char* dir, bool v2) {
+    char path[kLineBytes + 64];
+    const auto at = [&](const char* file) {
+        std::snprintf(path, sizeof path, "%s/%s", dir, file);
+        return path;
+    };
+    unsigned long long limit = kNoLimit, usage = 0, cache = 0, v;
+    if (read_value(at(v2 ? "memory.max" : "memory.limit_in_bytes"), v2, v)) limit = v;
+    if (!v2 && read_keyed(at("memory.stat"), "hierarchical_memory_limit", false, v)) limit = std::min(limit, v);
+    if (limit == kNoLimit) return kNoLimit;
+    if (!read_value(at(v2 ? "memory.current" : "memory.usage_in_bytes"), false, usage) || usage > kMostBytes) usage = 0;
+    if (!read_keyed(at("memory.stat"), v2 ? "inactive_file" : "total_inactive_file", false, cache) || cache > kMostBytes)
+        cache = 0;
+    return sub_sat(limit, sub_sat(usage, cache));
+}
+
+// The least room the limits leave from the cgroup at `dir` up to the mount point, its first
+// `top` characters.
+unsigned long long path_room(char* dir, std::size_t top, bool v2) {
+    unsigned long long room = kNoLimit;
+    for (;;) {
+        room = std::min(room, level_room(dir, v2));
+        char* up = std::strrchr(dir + top, '/');
+        if (up == nullptr) break;
+        *up = '\0';
+    }
+    return room;
+}
+
+// Whether `item` is one of the comma-separated words of `list`.
+bool listed(const char* list, const char* item) {
+    const std::size_t length = std::strlen(item);
+    for (const char* s = list;; ++s) {
+        if (std::strncmp(s, item, length) == 0 && (s[length] == ',' || s[length] == '\0')) return true;
+        s = std::strchr(s, ',');
+        if (s == nullptr) return false;
+    }
+}
+
+// Mountinfo writes a space, tab, line feed and backslash in a path as \ and three octal digits.
+void unescape(char* s) {
+    char* to = s;
+    for (const char* from = s; *from != '\0'; ++to) {
+        if (from[0] == '\\' && from[1] >= '0' && from[1] <= '3' && from[2] >= '0' && from[2] <= '7' && from[3] >= '0' &&
+            from[3] <= '7') {
+            *to = static_cast<char>((from[1] - '0') * 64 + (from[2] - '0') * 8 + (from[3] - '0'));
+            from += 4;
+        } else {
+            *to = *from++;
+        }
+    }
+    *to = '\0';
+}
+
+// The least room left by the limits of one hierarchy, cgroup v2 (`v2`) or v1's memory controller,
+// for the process in the cgroup at `own`: the mount is found in /proc/self/mountinfo, or where
+// that cannot be read, at the usual places.
+unsigned long long hierarchy_room(const char* own, bool v2) {
+    char dir[kLineBytes + 1];
+    unsigned long long room = kNoLimit;
+    // The directory of the cgroup `own` under a mount of hierarchy root `root` at `point`.
+    const auto take = [&](const char* root, const char* point) {
+        const std::size_t root_length = std::strcmp(root, "/") == 0 ? 0 : std::strlen(root);
+        if (std::strncmp(own, root, root_length) != 0 || (own[root_length] != '/' && own[root_length] != '\0')) return;
+        const int length = std::snprintf(dir, sizeof dir, "%s%s", point, own + root_length);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof dir) return;
+        std::size_t end = static_cast<std::size_t>(length);
+        while (end > std::strlen(point) && dir[end - 1] == '/') dir[--end] = '\0';
+        room = std::min(room, path_room(dir, std::strlen(point), v2));
+    };
+    const bool read = each_line("/proc/self/mountinfo", [&](const char* line) {
+        // id parent major:minor root mount-point options [optional fields] - type source options
+        char text[kLineBytes + 1];
+        std::snprintf(text, sizeof text, "%s", line);
+        char* field[16];
+        int count = 0, dash = -1;
+        for (char* s = std::strtok(text, " "); s != nullptr && count < 16; s = std::strtok(nullptr, " ")) {
+            if (dash < 0 && count >= 6 && std::strcmp(s, "-") == 0) dash = count;
+            field[count++] = s;
+        }
+        if (dash < 0 || count < dash + 4) return;
+        const char* type = field[dash + 1];
+        if (v2 ? std::strcmp(type, "cgroup2") != 0 : std::strcmp(type, "cgroup") != 0 || !listed(field[dash + 3], "memory"))
+            return;
+        unescape(field[3]);
+        unescape(field[4]);
+        take(field[3], field[4]);
+    });
+    if (!read) {
+        if (v2) {
+            take("/", "/sys/fs/cgroup");
+            take("/", "/sys/fs/cgroup/unified");
+        } else {
+            take("/", "/sys/fs/cgroup/memory");
+        }
     }
     return room;
 }
 
 unsigned long long available_bytes() {
-    unsigned long long bytes = ~0ULL;
-    const unsigned long long available_kb = read_number("/proc/meminfo", "MemAvailable:");
-    const unsigned long long swap_kb = read_number("/proc/meminfo", "SwapFree:");
-    if (available_kb != ~0ULL && swap_kb != ~0ULL) bytes = (available_kb + swap_kb) * 1024;
-    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup", "0::", "memory.max", "memory.current"));
-    bytes = std::min(bytes, cgroup_room("/sys/fs/cgroup/memory", "memory:", "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    unsigned long long bytes = kNoLimit, available, swap;
+    if (read_keyed("/proc/meminfo", "MemAvailable:", true, available)) {
+        bytes = available;
+        if (read_keyed("/proc/meminfo", "SwapFree:", true, swap)) bytes = add_sat(bytes, swap);
+    }
+    // The process's cgroup in each hierarchy: "0::<path>" for v2, "<id>:<controllers>:<path>"
+    // with memory among the controllers for v1.
+    char v2_path[kLineBytes + 1] = "", v1_path[kLineBytes + 1] = "";
+    each_line("/proc/self/cgroup", [&](const char* line) {
+        const char* controllers = std::strchr(line, ':');
+        const char* path = controllers == nullptr ? nullptr : std::strchr(controllers + 1, ':');
+        if (path == nullptr || path[1] != '/') return;
+        if (std::strncmp(line, "0::", 3) == 0) {
+            std::snprintf(v2_path, sizeof v2_path, "%s", path + 1);
+        } else {
+            char list[kLineBytes + 1];
+            std::snprintf(list, sizeof list, "%.*s", static_cast<int>(path - controllers - 1), controllers + 1);
+            if (listed(list, "memory")) std::snprintf(v1_path, sizeof v1_path, "%s", path + 1);
+        }
+    });
+    if (v2_path[0] != '\0') bytes = std::min(bytes, hierarchy_room(v2_path, true));
+    if (v1_path[0] != '\0') bytes = std::min(bytes, hierarchy_room(v1_path, false));
     return bytes;
 }
 
-// Refuses a table of `bytes` bytes (`what` names it) that the machine cannot give.
+// Refuses a table of `bytes` bytes (`what` names it) that the machine cannot give; the figure
+// said to be available is what is left for the table once the process has its own share.
 void check_table(unsigned long long bytes, const char* what) {
-    const unsigned long long available = available_bytes();
+    const unsigned long long machine = available_bytes();
+    if (machine == kNoLimit) return;
+    const unsigned long long available = sub_sat(machine, add_sat(bytes / 512, kProcessBytes));
     if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
