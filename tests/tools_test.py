@@ -239,9 +239,9 @@ class Hunt(unittest.TestCase):
         status, out, _ = tool("compare", "stickdigits", stdin=sorted_instance)
         self.assertEqual(status, 0, out)
 
-
     def test_one_solver_problem_is_misuse(self):
-        status, out, err = tool("hunt", "tiersum")
+        alone = next(problem for problem, programs in SOLVERS.items() if len(programs) == 1)
+        status, out, err = tool("hunt", alone)
         self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
 
 
