@@ -110,7 +110,8 @@ class Problem(unittest.TestCase):
             self.skipTest("stick costs are the stick digits' alone")
         import triage
         copies = {"fuzz/triage.py": triage.STICKS}
-        for path in [f"stickdigits/{program}.cpp" for program in self.p.programs] + ["tests/stickdigits_test.cpp"]:
+        sources = [f"stickdigits/{program}.cpp" for program in self.p.programs]
+        for path in sources + ["tests/stickdigits_test.cpp"]:
             with open(os.path.join(ROOT, path), encoding="utf-8") as f:
                 found = re.findall(r"int k?[Cc]ost\[10\] = \{([0-9, ]+)\};", f.read())
             self.assertEqual(len(found), 1, path)
@@ -232,7 +233,8 @@ class Common(unittest.TestCase):
         with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
             listed = [line.strip().split("/") for line in f if line[:1].isalpha()]
         self.assertEqual(facts.problems(), list(dict.fromkeys(problem for problem, _ in listed)))
-        self.assertEqual(list(facts.programs().items()), [(program, problem) for problem, program in listed])
+        self.assertEqual(list(facts.programs().items()),
+                         [(program, problem) for problem, program in listed])
 
     def test_the_constant_reader(self):
         text = "constexpr int kA = 100006;\n    constexpr unsigned long long kB = 4'294'967'294ULL;  // x\n"
