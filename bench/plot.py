@@ -7,16 +7,11 @@ import shutil
 import subprocess
 import sys
 
-SIZE_LABEL = {
-    "stickdigits": "sticks N (all ten digits)",
-    "dotpair": "records n (no pair hits)",
-    "fracprod": "n (factors)",
-    "rankweight": "values N",
-    "cutedge": "vertices n",
-    "trinomial": "n (k = n)",
-    "treebalance": "nodes n",
-    "tiersum": "n (loop passes)",
-}
+from kit import facts
+from kit.problems import loaded
+
+# Problem -> the x axis of its chart, from its problem.toml.
+SIZE_LABEL = loaded(lambda: {name: facts.problem(name).size_label for name in facts.problems()})
 
 
 BEGIN = "<!-- figures: begin (bench/run --readme writes this part from bench/figures.csv) -->"

@@ -13,6 +13,10 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from kit import facts  # noqa: E402
+
 HANG_SECONDS = float(os.environ.get("FUZZ_HANG_SECONDS", "30"))
 # Steps a second that even the sanitized, instrumented build manages: a run that asks for fewer
 # steps than the re-run's time-out allows and still does not end is a real hang.
@@ -74,17 +78,22 @@ class Reader:
 STICKS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]
 
 
+def most(program, token):
+    """The largest value of the token the program accepts, from its problem's file."""
+    return next(b.most for b in facts.bounds(program) if b.token == token and b.most is not None)
+
+
 def stickmax_table(r):
     n, m = r.s32(), r.s32()
     for _ in range(m):
         r.s32()
-    return 10 * n if 0 <= n < 1073741823 else 1
+    return 10 * n if 0 <= n <= most("stickmax_table", "N") else 1
 
 
 def stickmax_layered(r):
     n, m = r.s32(), r.s32()
     digits = [r.s32() for _ in range(m)]
-    if n > 100008 or any(not 0 <= d <= 9 for d in digits):
+    if n > most("stickmax_layered", "N") or any(not 0 <= d <= 9 for d in digits):
         return 1
     nonzero = min((STICKS[d] for d in digits if d != 0), default=1000001000)
     least = min((STICKS[d] for d in digits), default=1000001000)
@@ -143,15 +152,15 @@ def treebalance(r):
 
 def tiersum(r):
     n, _ = r.u64(), r.u64()
-    return n if n < 4294967295 else 1
+    return n if n <= most("tiersum", "n") else 1
 
 
 # The steps each program's contract asks for on an input (reads that fail end the run at once).
 WORK = {
     "stickmax_table": stickmax_table,
     "stickmax_layered": stickmax_layered,
-    "dotpair_buckets": dotpair(Reader.s32, 1073741823),
-    "dotpair_scan": dotpair(Reader.u32, 200000),
+    "dotpair_buckets": dotpair(Reader.s32, most("dotpair_buckets", "n")),
+    "dotpair_scan": dotpair(Reader.u32, most("dotpair_scan", "n")),
     "fracprod_closed": lambda r: 1,
     "fracprod_stepwise": fracprod_stepwise,
     "fracprod_deferred": fracprod_deferred,

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Each problem's problem.toml against what it describes: the bounds against the constants in the
 solver's source and against the built program (the least and most accepted values answer, the
-next ones are refused; the accepted side only where it answers quickly), the programs against
-programs.txt, and the kinds, sizes, divergences, chart label and benchmark cases against the tools
-that hold them today. Without a problem, the checks of the loader itself.
+next ones are refused; the accepted side only where it answers quickly) and against the models
+of fuzz/triage.py, the programs against programs.txt, and the divergences against those
+tools/kit/hunting.py holds for now. Without a problem, the checks of the loader itself.
 
 usage: facts_test.py BIN_DIR PROBLEM [unittest args]     # one problem's file
        facts_test.py BIN_DIR common [unittest args]      # the loader, and what spans all files
@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
 sys.path.insert(0, os.path.join(ROOT, "fuzz"))
 
-from kit import facts, gen, hunting  # noqa: E402
+from kit import facts, hunting  # noqa: E402
 
 SECONDS = 60
 
@@ -52,15 +52,6 @@ def from_source(text, expression):
     name, sign, number = facts.MOST_FROM.fullmatch(expression).groups()
     value = source_constant(text, name)
     return value + int(number) if sign == "+" else value - int(number) if sign == "-" else value
-
-
-def tuple_in(path, pattern):
-    """The names in the tuple a pattern's group holds, in a tool's source."""
-    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
-        found = re.search(pattern, f.read(), re.S)
-    if not found:
-        raise AssertionError(f"{path}: no match for {pattern}")
-    return set(re.findall(r'"([a-z]+)"', found.group(1)))
 
 
 class Problem(unittest.TestCase):
@@ -109,31 +100,26 @@ class Problem(unittest.TestCase):
         self.assertEqual(list(self.p.programs), listed)
         self.assertEqual(self.p.reference, listed[0])
 
-    def test_kinds_and_sizes_are_those_of_gen(self):
-        self.assertEqual(self.p.size, gen.SIZE[self.p.name])
-        self.assertEqual([(k.name, k.about, k.sizes, k.large) for k in self.p.kinds],
-                         [(name, k.about, tuple(k.sizes), k.large) for name, k in gen.KINDS[self.p.name].items()])
-        negative = tuple_in("tools/gen", r"args\.size < 0 and problem not in \(([^)]*)\)")
-        self.assertEqual(self.p.negative, self.p.name in negative)
+    def test_a_problem_of_several_programs_has_a_hunt(self):
+        # tools/hunt searches where the solvers part ways: it needs a strategy to draw instances,
+        # and the file says what it must find.
+        several = len(self.p.programs) > 1
+        self.assertEqual(self.p.name in hunting.STRATEGIES, several)
+        self.assertEqual(bool(self.p.divergences), several)
 
-    def test_input_growth_is_that_of_bench_run(self):
-        small = tuple_in("bench/run", r"case\.problem not in \(([^)]*)\)")
-        self.assertEqual(self.p.input_grows, self.p.name not in small)
-
-    def test_divergences_are_those_hunt_knows(self):
-        known = hunting.STRATEGIES.get(self.p.name, {}).get("known", [])
-        self.assertEqual([(d.first, d.second, d.kind) for d in self.p.divergences], known)
-
-    def test_chart_label_is_that_of_plot(self):
-        import plot
-        self.assertEqual(self.p.size_label, plot.SIZE_LABEL[self.p.name])
-
-    def test_bench_cases_are_those_of_cases_py(self):
-        import cases
-        ours = [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest) for c in self.p.cases]
-        theirs = [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
-                  for c in cases.CASES if c.problem == self.p.name and c.kind is not None]
-        self.assertEqual(ours, theirs)
+    def test_stick_costs_are_the_same_everywhere(self):
+        # Each solver stands alone, so the costs of the digits are copied; the copies stay equal.
+        if self.p.name != "stickdigits":
+            self.skipTest("stick costs are the stick digits' alone")
+        import triage
+        copies = {"fuzz/triage.py": triage.STICKS}
+        sources = [f"stickdigits/{program}.cpp" for program in self.p.programs]
+        for path in sources + ["tests/stickdigits_test.cpp"]:
+            with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+                found = re.findall(r"int k?[Cc]ost\[10\] = \{([0-9, ]+)\};", f.read())
+            self.assertEqual(len(found), 1, path)
+            copies[path] = [int(v) for v in found[0].split(",")]
+        self.assertEqual(len({tuple(c) for c in copies.values()}), 1, copies)
 
 
 FIXTURE = """\
@@ -247,18 +233,11 @@ class Common(unittest.TestCase):
     """What spans the files of the tree."""
 
     def test_every_file_loads_and_the_problems_are_those_of_programs_txt(self):
-        from kit.problems import SOLVERS
-        self.assertEqual(facts.problems(), list(SOLVERS))
-        self.assertEqual(facts.solvers(), SOLVERS)
-        self.assertEqual(list(facts.programs()), [p for programs in SOLVERS.values() for p in programs])
-
-    def test_bench_cases_in_the_order_of_cases_py(self):
-        import cases
-        self.assertEqual([(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
-                          for c in facts.bench_cases()],
-                         [(c.name, c.program, c.kind, c.size, c.status, c.series, c.seed, c.digest)
-                          for c in cases.CASES])
-        self.assertEqual(facts.digests(), cases.DIGESTS)
+        with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
+            listed = [line.strip().split("/") for line in f if line[:1].isalpha()]
+        self.assertEqual(facts.problems(), list(dict.fromkeys(problem for problem, _ in listed)))
+        self.assertEqual(list(facts.programs().items()),
+                         [(program, problem) for problem, program in listed])
 
     def test_the_constant_reader(self):
         text = "constexpr int kA = 100006;\n    constexpr unsigned long long kB = 4'294'967'294ULL;  // x\n"

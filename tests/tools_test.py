@@ -259,7 +259,8 @@ class Hunt(unittest.TestCase):
         self.assertRegex(out, r"known divergence not found: fracprod_closed and fracprod_stepwise \(answer\)\n")
 
     def test_one_solver_problem_is_misuse(self):
-        status, out, err = tool("hunt", "tiersum")
+        alone = next(problem for problem, programs in SOLVERS.items() if len(programs) == 1)
+        status, out, err = tool("hunt", alone)
         self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
 
 

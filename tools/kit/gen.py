@@ -2,6 +2,9 @@
 bench, hunt, testset and the fuzz seeds.
 
 A kind writes one instance of a size (the problem's main count or value, see SIZE) from a seed.
+What a kind is (its about line, small sizes and largest size for test sets) and what the size means
+are facts of the problem, in <problem>/problem.toml; this module holds the writers, one for each
+kind of the file (WRITERS), and KINDS joins the two.
 Randomness comes only from random.Random(seed).random(), the one stream Python promises to keep
 the same across versions and machines, so a seed gives the same bytes everywhere.
 
@@ -15,6 +18,9 @@ from array import array
 from itertools import repeat
 from dataclasses import dataclass
 from typing import Callable, Tuple
+
+from . import facts
+from .problems import UsageError, loaded
 
 CHUNK = 1 << 16
 
@@ -88,19 +94,16 @@ def tokens(out, *values):
     out.write((" ".join(str(v) for v in values) + "\n").encode())
 
 
-@dataclass
+@dataclass(frozen=True)
 class Kind:
     write: Callable          # write(out, rng, size, **options)
     about: str
-    sizes: Tuple = (10,)     # small sizes: the first is the default; each one is a fuzz seed
-    large: int = 1000        # the largest size for test sets: every solver answers within a few
-                             # seconds, and its input is written within seconds (about 18 MB at most,
-                             # a tree of 10^6 nodes)
+    sizes: Tuple[int, ...]   # small sizes: the first is the default; each one is a fuzz seed
+    large: int               # the largest size for test sets (see problem.toml)
 
 
-# Stick digits: size N, the sticks to spend.
+# Stick digits.
 
-STICKS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]
 # 40 digits, no two neighbours of the same stick cost, so that no run of equal costs merges. The
 # layered solver shifts by each distinct cost once all the same, so this list costs it what all ten
 # digits do; it is the long list of the contract, not a heavier case.
@@ -121,20 +124,17 @@ def stick_none(out, rng, size):
 
 
 STICKDIGITS = {
-    "random": Kind(stick_random, "2 to 5 random digits, repeats allowed, in the order drawn", (7, 13, 30), 100008),
-    "sorted": Kind(lambda out, rng, size: stick_random(out, rng, size, ordered=True),
-                   "2 to 5 random digits in non-decreasing order", (11, 40), 100008),
-    "all": Kind(lambda out, rng, size: stick_list(out, size, list(range(10))), "all ten digits", (11,), 100008),
-    "pair": Kind(lambda out, rng, size: stick_list(out, size, [1, 7]), "the digits 1 and 7", (7,), 100008),
-    "ones": Kind(lambda out, rng, size: stick_list(out, size, [1]), "the digit 1 alone: the longest answer",
-                 (8,), 100008),
-    "none": Kind(stick_none, "the digit 8 alone and N off its multiples: no number exists", (5,), 100008),
-    "unmerged": Kind(lambda out, rng, size: stick_list(out, size, UNMERGED),
-                     "40 digits, no two neighbours of the same stick cost (as much work as all ten)", (20,), 100008),
+    "random": stick_random,
+    "sorted": lambda out, rng, size: stick_random(out, rng, size, ordered=True),
+    "all": lambda out, rng, size: stick_list(out, size, list(range(10))),
+    "pair": lambda out, rng, size: stick_list(out, size, [1, 7]),
+    "ones": lambda out, rng, size: stick_list(out, size, [1]),
+    "none": stick_none,
+    "unmerged": lambda out, rng, size: stick_list(out, size, UNMERGED),
 }
 
 
-# Dot-product pairs: size n, the records.
+# Dot-product pairs.
 
 MOD = 449
 
@@ -250,29 +250,27 @@ def pair_many(out, rng, size):
 
 
 DOTPAIR = {
-    "random": Kind(pair_random, "components below 2^31, K the exact sum of a random pair", (4, 1), 200000),
-    "nohit": Kind(pair_nohit, "even components and odd K: no pair, every solver searches all", (3, 0), 200000),
-    "shared": Kind(pair_shared, "no hit, all records of one residue pair: every pair is tested exactly",
-                   (4,), 40000),
-    "wrap": Kind(pair_wrap, "one pair's sum passes 2^32 and K is that sum modulo 2^32", (1, 3), 200000),
-    "many": Kind(pair_many, "components 0 to 3, K below 10: many pairs hit", (6,), 200000),
+    "random": pair_random,
+    "nohit": pair_nohit,
+    "shared": pair_shared,
+    "wrap": pair_wrap,
+    "many": pair_many,
 }
 
 
-# Product fraction: size n itself.
+# Product fraction.
 
 def frac_random(out, rng, size, low=0):
     tokens(out, rng.between(low, size) if size >= low else size)
 
 
 FRACPROD = {
-    "value": Kind(lambda out, rng, size: tokens(out, size), "n = the size",
-                  (3, 12, 33, -3, 4611686018427387903, 18446744073709551615), 10**7),
-    "random": Kind(frac_random, "n uniform from 0 to the size", (100, 1000000), 10**7),
+    "value": lambda out, rng, size: tokens(out, size),
+    "random": frac_random,
 }
 
 
-# Rank-weighted sum: size N, the values.
+# Rank-weighted sum.
 
 def rank_values(out, size, values):
     tokens(out, size)
@@ -280,20 +278,15 @@ def rank_values(out, size, values):
 
 
 RANKWEIGHT = {
-    "random": Kind(lambda out, rng, size: rank_values(out, size, (rng.s32() for _ in range(size))),
-                   "values over the whole signed 32-bit range", (3, 0, 6), 10**6),
-    "small": Kind(lambda out, rng, size: rank_values(out, size, (rng.below(10) - 5 for _ in range(size))),
-                  "values from -5 to 4: many ties", (5,), 10**6),
-    "ascending": Kind(lambda out, rng, size: rank_values(out, size, range(-(size // 2), size - size // 2)),
-                      "ascending values", (4,), 10**6),
-    "equal": Kind(lambda out, rng, size: rank_values(out, size, (7 for _ in range(size))),
-                  "every value 7", (4,), 10**6),
-    "unbacked": Kind(lambda out, rng, size: tokens(out, size, 1, 2, 3),
-                     "a count of N values with three given: bad input", (5,), 2 * 10**9),
+    "random": lambda out, rng, size: rank_values(out, size, (rng.s32() for _ in range(size))),
+    "small": lambda out, rng, size: rank_values(out, size, (rng.below(10) - 5 for _ in range(size))),
+    "ascending": lambda out, rng, size: rank_values(out, size, range(-(size // 2), size - size // 2)),
+    "equal": lambda out, rng, size: rank_values(out, size, (7 for _ in range(size))),
+    "unbacked": lambda out, rng, size: tokens(out, size, 1, 2, 3),
 }
 
 
-# Cut-edge cover: size n, the vertices.
+# Cut-edge cover.
 
 LOW = (1 << 32) - 1  # an edge (a, b) is packed as a << 32 | b
 
@@ -354,27 +347,24 @@ def cut_apart(out, rng, size):
 
 
 CUTEDGE = {
-    "random": Kind(cut_random, "a random spanning tree plus n random edges (loops and repeats allowed)",
-                   (5, 1, 8), 2 * 10**5),
-    "path": Kind(cut_path, "a path: the searches are as deep as the graph", (4,), 10**6),
-    "tree": Kind(cut_tree, "a random tree: every edge is a bridge", (7,), 2 * 10**5),
-    "apart": Kind(cut_apart, "two connected halves and no edge between: not connected", (6,), 2 * 10**5),
+    "random": cut_random,
+    "path": cut_path,
+    "tree": cut_tree,
+    "apart": cut_apart,
 }
 
 
-# Trinomial count: size n.
+# Trinomial count.
 
 TRINOMIAL = {
-    "middle": Kind(lambda out, rng, size: tokens(out, size, size), "k = n: the longest sum", (3, 0, 5), 10**7),
-    "random": Kind(lambda out, rng, size: tokens(out, size, rng.between(0, 2 * size)), "k uniform from 0 to 2n",
-                   (10,), 10**7),
-    "top": Kind(lambda out, rng, size: tokens(out, size, 2 * size), "k = 2n: one term", (4,), 10**7),
-    "beyond": Kind(lambda out, rng, size: tokens(out, size, 4294967295), "k = 2^32 - 1, above 2n: 0 at once",
-                   (2,), 10**7),
+    "middle": lambda out, rng, size: tokens(out, size, size),
+    "random": lambda out, rng, size: tokens(out, size, rng.between(0, 2 * size)),
+    "top": lambda out, rng, size: tokens(out, size, 2 * size),
+    "beyond": lambda out, rng, size: tokens(out, size, 4294967295),
 }
 
 
-# Tree balance: size n, the nodes.
+# Tree balance.
 
 def tree_out(out, size, parents, rng, low=-(1 << 31)):
     tokens(out, size)
@@ -390,32 +380,24 @@ def tree_out(out, size, parents, rng, low=-(1 << 31)):
 
 
 TREEBALANCE = {
-    "random": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng),
-                   "each node hangs from a uniform earlier node; values over the whole 32-bit range",
-                   (3, 1, 6), 10**6),
-    "chain": Kind(lambda out, rng, size: tree_out(out, size, lambda k: k - 1, rng),
-                  "node k hangs from k - 1: the pass is as deep as the tree", (4,), 10**6),
-    "star": Kind(lambda out, rng, size: tree_out(out, size, lambda k: 0, rng), "every node hangs from the root",
-                 (5,), 10**6),
-    "unreachable": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(size), rng),
-                        "parents from 0 to n - 1: cycles, nodes the root does not reach", (3, 6), 10**6),
-    "small": Kind(lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng, low=-9),
-                  "values from -9 to 9", (5,), 10**6),
+    "random": lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng),
+    "chain": lambda out, rng, size: tree_out(out, size, lambda k: k - 1, rng),
+    "star": lambda out, rng, size: tree_out(out, size, lambda k: 0, rng),
+    "unreachable": lambda out, rng, size: tree_out(out, size, lambda k: rng.below(size), rng),
+    "small": lambda out, rng, size: tree_out(out, size, lambda k: rng.below(k), rng, low=-9),
 }
 
 
-# Tier sum: size n.
+# Tier sum.
 
 TIERSUM = {
-    "value": Kind(lambda out, rng, size: tokens(out, size, rng.below(1 << 64)), "n = the size, m random",
-                  (3, 1, 10), 4294967294),
-    "random": Kind(lambda out, rng, size: tokens(out, rng.between(1, max(size, 1)), rng.below(1 << 64)),
-                   "n uniform from 1 to the size, m random", (1000,), 4294967294),
-    "small": Kind(lambda out, rng, size: tokens(out, size, rng.below(3 * max(size, 1))), "m below 3n",
-                  (3, 7), 4294967294),
+    "value": lambda out, rng, size: tokens(out, size, rng.below(1 << 64)),
+    "random": lambda out, rng, size: tokens(out, rng.between(1, max(size, 1)), rng.below(1 << 64)),
+    "small": lambda out, rng, size: tokens(out, size, rng.below(3 * max(size, 1))),
 }
 
-KINDS = {
+# Problem -> kind -> its writer, in any order: the kinds and their order are the file's.
+WRITERS = {
     "stickdigits": STICKDIGITS,
     "dotpair": DOTPAIR,
     "fracprod": FRACPROD,
@@ -426,20 +408,31 @@ KINDS = {
     "tiersum": TIERSUM,
 }
 
-SIZE = {
-    "stickdigits": "N, the sticks to spend",
-    "dotpair": "n, the records",
-    "fracprod": "n",
-    "rankweight": "N, the values",
-    "cutedge": "n, the vertices",
-    "trinomial": "n",
-    "treebalance": "n, the nodes",
-    "tiersum": "n",
-}
+
+def _kinds():
+    """Problem -> kind name -> Kind, the kinds of each problem's file with their writers."""
+    kinds = {}
+    for name in facts.problems():
+        p, writers = facts.problem(name), WRITERS.get(name, {})
+        unwritten = [k.name for k in p.kinds if k.name not in writers]
+        if unwritten:
+            raise facts.FactsError(f"{name}/{facts.FILE}: gen.kind '{unwritten[0]}' has no writer in "
+                                   f"tools/kit/gen.py (WRITERS)")
+        unlisted = [k for k in writers if all(k != kind.name for kind in p.kinds)]
+        if unlisted:
+            raise facts.FactsError(f"{name}/{facts.FILE}: gen.kind: no kind '{unlisted[0]}', which "
+                                   f"tools/kit/gen.py writes")
+        kinds[name] = {k.name: Kind(writers[k.name], k.about, k.sizes, k.large) for k in p.kinds}
+    return kinds
+
+
+KINDS = loaded(_kinds)
+
+# Problem -> what the size of its instances means.
+SIZE = {name: facts.problem(name).size for name in facts.problems()}
 
 
 def kind(problem, name):
-    from .problems import UsageError
     kinds = KINDS[problem]
     if name not in kinds:
         raise UsageError(f"{problem} has no kind '{name}'; kinds: {', '.join(kinds)}")

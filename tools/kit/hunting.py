@@ -10,7 +10,8 @@ A strategy has
   kind(instance, answers): optional label of a difference between two answers with the same exit
     status, so that distinct kinds are each reported (answers maps solver name to (status, stdout));
   edge(instance): optional label of the edge of the contract the instance is on ("negative n");
-  known: the divergences (first solver, second solver, kind) a hunt must find;
+  known: the divergences (first solver, second solver, kind) a hunt must find, from the
+    problem's problem.toml;
   outside: the kinds among them that the reference refuses, which no test can hold.
 A difference is a time-out (one solver did not answer in time), a refusal (one exits 2, the status
 of bad input, the other does not), another status, or another answer.
@@ -20,7 +21,7 @@ import os
 import time
 from dataclasses import dataclass
 
-from . import gen, process
+from . import facts, gen, process
 
 
 def bisect_int(lo, hi, diverges_at):
@@ -265,30 +266,16 @@ def dotpair_shrink(instance, diverges, kind):
 STRATEGIES = {
     "dotpair": {"instances": dotpair_instances, "edges": dotpair_edges, "shrink": dotpair_shrink,
                 "kind": dotpair_kind, "edge": dotpair_edge,
-                "known": [("dotpair_buckets", "dotpair_scan", "another pair"),
-                          ("dotpair_buckets", "dotpair_scan", "hit only modulo 2^32"),
-                          ("dotpair_buckets", "dotpair_scan", "hit only modulo 2^32, K beyond 32 bits"),
-                          ("dotpair_buckets", "dotpair_scan", "refusal, negative n"),
-                          ("dotpair_buckets", "dotpair_scan", "refusal, n above 200000"),
-                          ("dotpair_buckets", "dotpair_scan", "refusal, a component above 2^31 - 1")],
                 "outside": {"refusal, negative n", "refusal, a component above 2^31 - 1"}},
     "stickdigits": {"instances": stickdigits_instances, "edges": stickdigits_edges, "shrink": stickdigits_shrink,
-                    "kind": stickdigits_kind, "edge": stickdigits_edge,
-                    "known": [("stickmax_table", "stickmax_layered", "no number"),
-                              ("stickmax_table", "stickmax_layered", "list order"),
-                              ("stickmax_table", "stickmax_layered", "no number, negative N"),
-                              ("stickmax_table", "stickmax_layered", "refusal, N above 100008")]},
+                    "kind": stickdigits_kind, "edge": stickdigits_edge},
     "fracprod": {"instances": fracprod_instances, "edges": fracprod_edges, "shrink": fracprod_shrink,
                  "edge": fracprod_edge,
-                 "known": [("fracprod_closed", "fracprod_stepwise", "answer"),
-                           ("fracprod_closed", "fracprod_deferred", "answer"),
-                           ("fracprod_stepwise", "fracprod_deferred", "answer"),
-                           ("fracprod_closed", "fracprod_stepwise", "answer, negative n"),
-                           ("fracprod_closed", "fracprod_deferred", "answer, negative n"),
-                           ("fracprod_closed", "fracprod_stepwise", "time-out"),
-                           ("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")],
                  "outside": {"refusal, n above 2^63 - 1"}},
 }
+# What each hunt must find is a fact of its problem.
+for _problem, _strategy in STRATEGIES.items():
+    _strategy["known"] = [(d.first, d.second, d.kind) for d in facts.problem(_problem).divergences]
 
 
 def kind_of(problem, instance, answers, first, second):

@@ -1,23 +1,27 @@
 """The problems, their solver programs and the reference solver of each, and the names the tools
 accept for them."""
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from . import facts
+
+ROOT = facts.ROOT
 DEFAULT_BUILD = os.path.join(ROOT, "build")
 
+
+def loaded(read):
+    """What read() reads from the problems' files. A file that does not load stops the tool as
+    misuse does: one line on stderr and status 2."""
+    try:
+        return read()
+    except facts.FactsError as e:
+        print(f"{os.path.basename(sys.argv[0])}: {e}", file=sys.stderr)
+        sys.exit(2)
+
+
 # Problem (its folder) -> its solvers, the reference first: the solver whose contract the others
-# follow, or the only one. From programs.txt, the list the build uses too.
-def _read_programs():
-    solvers = {}
-    with open(os.path.join(ROOT, "programs.txt")) as f:
-        for line in f:
-            if line[:1].isalpha():
-                problem, program = line.strip().split("/")
-                solvers.setdefault(problem, []).append(program)
-    return solvers
-
-
-SOLVERS = _read_programs()
+# follow, or the only one. From the problems' files, which hold the order of programs.txt.
+SOLVERS = loaded(facts.solvers)
 PROBLEM_OF = {program: problem for problem, programs in SOLVERS.items() for program in programs}
 
 
@@ -61,8 +65,3 @@ def binaries(problem, build):
                          " (build with: cmake --preset default && cmake --build build)")
     return paths
 
-
-def check_build(build):
-    if not os.path.isdir(os.path.join(build, "bin")):
-        raise UsageError(f"no build in {build} (build with: cmake --preset default && cmake --build build)")
-    return build
