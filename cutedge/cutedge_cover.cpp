@@ -40,7 +40,7 @@
 namespace {
 constexpr const char* kProgram = "cutedge_cover";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -75,20 +75,23 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -181,14 +184,14 @@ void use_own_buffers() {
 }
 // ---- block io: end ----
 
-
-// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
 // decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
 // narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
-// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a
+// time.
 static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
 constexpr std::size_t kInputBlock = 1 << 16;
 char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
@@ -201,7 +204,8 @@ bool refill_input() {
     return input_filled > 0;
 }
 
-constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr unsigned long long kTenTo[9] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
 
 bool read_integer(long long& out) {
     std::size_t i = input_at;
@@ -260,7 +264,7 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
-// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -294,7 +298,8 @@ using Frame = std::tuple<unsigned, unsigned, std::uint32_t, unsigned>;
 static_assert(sizeof(Frame) == 16);
 std::vector<Frame> st;
 
-// Entries reserved for the input's tokens before the input has backed the count that announces them.
+// Entries reserved for the input's tokens before the input has backed the count that announces
+// them.
 constexpr unsigned kFirstReserve = 1 << 16;
 
 // Reading: n, then m, then the edges' 0-based ends in input order. They are stored as they
@@ -440,7 +445,7 @@ int solve() {
 }
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -453,7 +458,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

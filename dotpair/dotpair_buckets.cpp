@@ -37,7 +37,7 @@
 namespace {
 constexpr const char* kProgram = "dotpair_buckets";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -72,16 +72,18 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
-// ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
+// ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -89,16 +91,19 @@ void finish_output() {
 // mounted hierarchy leaves, its limit less the usage the kernel cannot reclaim (the usage less the
 // inactive file cache). Otherwise overcommit would grant the table and the memory killer end the
 // run while it is filled. A limit or MemAvailable that cannot be read, or does not read as one
-// number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only regular files are read,
-// without waiting and only up to kReadBytes, so that no file can hold the check up. The figures
-// are tested in tests/memory_test.cpp.
+// number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only
+// regular files are read, without waiting and only up to kReadBytes, so that no file can hold the
+// check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;    // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;  // of one file; the rest is not read
+constexpr unsigned long long kMostBytes = 1ULL
+                                          << 62;  // a larger usage or cache figure is not believed
+constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
+constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
 
-unsigned long long add_sat(unsigned long long a, unsigned long long b) { return a > kNoLimit - b ? kNoLimit : a + b; }
+unsigned long long add_sat(unsigned long long a, unsigned long long b) {
+    return a > kNoLimit - b ? kNoLimit : a + b;
+}
 unsigned long long sub_sat(unsigned long long a, unsigned long long b) { return a > b ? a - b : 0; }
 
 // Calls line(text) for each line of the regular file at `path`, its line feed cut off; false when
@@ -113,7 +118,8 @@ bool each_line(const char* path, F line) {
     std::size_t held = 0, total = 0;
     bool too_long = false;  // the line being read did not fit
     while (ok && total < kReadBytes) {
-        const ssize_t got = ::read(fd, text + held, std::min(kLineBytes - held, kReadBytes - total));
+        const ssize_t got =
+            ::read(fd, text + held, std::min(kLineBytes - held, kReadBytes - total));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             ok = got == 0;
@@ -184,7 +190,9 @@ bool read_keyed(const char* path, const char* key, bool in_kb, unsigned long lon
     int found = 0;
     bool ok = false;
     const bool read = each_line(path, [&](const char* text) {
-        if (std::strncmp(text, key, key_length) != 0 || (text[key_length] != ' ' && text[key_length] != '\t')) return;
+        if (std::strncmp(text, key, key_length) != 0 ||
+            (text[key_length] != ' ' && text[key_length] != '\t'))
+            return;
         const char* rest = number(text + key_length, v);
         ++found;
         ok = rest != nullptr && (in_kb ? std::strcmp(rest, " kB") == 0 : blank(rest));
@@ -202,10 +210,15 @@ unsigned long long level_room(const char* dir, bool v2) {
     };
     unsigned long long limit = kNoLimit, usage = 0, cache = 0, v;
     if (read_value(at(v2 ? "memory.max" : "memory.limit_in_bytes"), v2, v)) limit = v;
-    if (!v2 && read_keyed(at("memory.stat"), "hierarchical_memory_limit", false, v)) limit = std::min(limit, v);
+    if (!v2 && read_keyed(at("memory.stat"), "hierarchical_memory_limit", false, v))
+        limit = std::min(limit, v);
     if (limit == kNoLimit) return kNoLimit;
-    if (!read_value(at(v2 ? "memory.current" : "memory.usage_in_bytes"), false, usage) || usage > kMostBytes) usage = 0;
-    if (!read_keyed(at("memory.stat"), v2 ? "inactive_file" : "total_inactive_file", false, cache) || cache > kMostBytes)
+    if (!read_value(at(v2 ? "memory.current" : "memory.usage_in_bytes"), false, usage) ||
+        usage > kMostBytes)
+        usage = 0;
+    if (!read_keyed(at("memory.stat"), v2 ? "inactive_file" : "total_inactive_file", false,
+                    cache) ||
+        cache > kMostBytes)
         cache = 0;
     return sub_sat(limit, sub_sat(usage, cache));
 }
@@ -227,7 +240,8 @@ unsigned long long path_room(char* dir, std::size_t top, bool v2) {
 bool listed(const char* list, const char* item) {
     const std::size_t length = std::strlen(item);
     for (const char* s = list;; ++s) {
-        if (std::strncmp(s, item, length) == 0 && (s[length] == ',' || s[length] == '\0')) return true;
+        if (std::strncmp(s, item, length) == 0 && (s[length] == ',' || s[length] == '\0'))
+            return true;
         s = std::strchr(s, ',');
         if (s == nullptr) return false;
     }
@@ -237,8 +251,8 @@ bool listed(const char* list, const char* item) {
 void unescape(char* s) {
     char* to = s;
     for (const char* from = s; *from != '\0'; ++to) {
-        if (from[0] == '\\' && from[1] >= '0' && from[1] <= '3' && from[2] >= '0' && from[2] <= '7' && from[3] >= '0' &&
-            from[3] <= '7') {
+        if (from[0] == '\\' && from[1] >= '0' && from[1] <= '3' && from[2] >= '0' &&
+            from[2] <= '7' && from[3] >= '0' && from[3] <= '7') {
             *to = static_cast<char>((from[1] - '0') * 64 + (from[2] - '0') * 8 + (from[3] - '0'));
             from += 4;
         } else {
@@ -257,7 +271,9 @@ unsigned long long hierarchy_room(const char* own, bool v2) {
     // The directory of the cgroup `own` under a mount of hierarchy root `root` at `point`.
     const auto take = [&](const char* root, const char* point) {
         const std::size_t root_length = std::strcmp(root, "/") == 0 ? 0 : std::strlen(root);
-        if (std::strncmp(own, root, root_length) != 0 || (own[root_length] != '/' && own[root_length] != '\0')) return;
+        if (std::strncmp(own, root, root_length) != 0 ||
+            (own[root_length] != '/' && own[root_length] != '\0'))
+            return;
         const int length = std::snprintf(dir, sizeof dir, "%s%s", point, own + root_length);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof dir) return;
         std::size_t end = static_cast<std::size_t>(length);
@@ -270,13 +286,15 @@ unsigned long long hierarchy_room(const char* own, bool v2) {
         std::snprintf(text, sizeof text, "%s", line);
         char* field[16];
         int count = 0, dash = -1;
-        for (char* s = std::strtok(text, " "); s != nullptr && count < 16; s = std::strtok(nullptr, " ")) {
+        for (char* s = std::strtok(text, " "); s != nullptr && count < 16;
+             s = std::strtok(nullptr, " ")) {
             if (dash < 0 && count >= 6 && std::strcmp(s, "-") == 0) dash = count;
             field[count++] = s;
         }
         if (dash < 0 || count < dash + 4) return;
         const char* type = field[dash + 1];
-        if (v2 ? std::strcmp(type, "cgroup2") != 0 : std::strcmp(type, "cgroup") != 0 || !listed(field[dash + 3], "memory"))
+        if (v2 ? std::strcmp(type, "cgroup2") != 0
+               : std::strcmp(type, "cgroup") != 0 || !listed(field[dash + 3], "memory"))
             return;
         unescape(field[3]);
         unescape(field[4]);
@@ -310,7 +328,8 @@ unsigned long long available_bytes() {
             std::snprintf(v2_path, sizeof v2_path, "%s", path + 1);
         } else {
             char list[kLineBytes + 1];
-            std::snprintf(list, sizeof list, "%.*s", static_cast<int>(path - controllers - 1), controllers + 1);
+            std::snprintf(list, sizeof list, "%.*s", static_cast<int>(path - controllers - 1),
+                          controllers + 1);
             if (listed(list, "memory")) std::snprintf(v1_path, sizeof v1_path, "%s", path + 1);
         }
     });
@@ -325,7 +344,8 @@ void check_table(unsigned long long bytes, const char* what) {
     const unsigned long long machine = available_bytes();
     if (machine == kNoLimit) return;
     const unsigned long long available = sub_sat(machine, add_sat(bytes / 512, kProcessBytes));
-    if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
+    if (bytes > available)
+        fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
 
@@ -371,9 +391,7 @@ int row_at[kSearchChunk], row_step[kSearchChunk];
 std::int16_t needs_look[kSearchChunk];
 int look_slots[kSearchChunk];
 
-int mul(int a, int b, int m) {
-    return static_cast<int>(static_cast<long long>(a) * b % m);
-}
+int mul(int a, int b, int m) { return static_cast<int>(static_cast<long long>(a) * b % m); }
 
 int pw(int a, int e, int m) {
     int r = 1;
@@ -391,7 +409,7 @@ int pw(int a, int e, int m) {
 
 int inv(int a, int p) { return pw(a, p - 2, p); }
 
-// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -411,21 +429,24 @@ bool runs_on() {
 
 // Whether (a, b) completes ai a + bi b = K. Components lie below 2^31, so the exact sum is below
 // 2^63 and this unsigned test equals the signed one (K is not negative here).
-inline bool completes(std::uint32_t a, std::uint32_t b, std::uint32_t ai, std::uint32_t bi, std::uint64_t k) {
+inline bool completes(std::uint32_t a, std::uint32_t b, std::uint32_t ai, std::uint32_t bi,
+                      std::uint64_t k) {
     return static_cast<std::uint64_t>(ai) * a + static_cast<std::uint64_t>(bi) * b == k;
 }
 
 // The first position in [from, to) whose record completes the pair, or to. Blocks of partners
 // have no early exit, so the compiler vectorizes them; the clones pick AVX2 at run time where the
 // processor has it. A block with a hit is searched again one by one, for the first.
-__attribute__((target_clones("avx2", "default")))
-int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi,
-              std::uint64_t k) {
+__attribute__((target_clones("avx2", "default"))) int first_hit(const std::uint32_t* ca,
+                                                                const std::uint32_t* cb, int from,
+                                                                int to, std::uint32_t ai,
+                                                                std::uint32_t bi, std::uint64_t k) {
     constexpr int kPartnerBlock = 32;
     int j = from;
     for (; j + kPartnerBlock <= to; j += kPartnerBlock) {
         std::uint64_t hit = 0;
-        for (int b = 0; b < kPartnerBlock; ++b) hit |= completes(ca[j + b], cb[j + b], ai, bi, k) ? ~0ull : 0ull;
+        for (int b = 0; b < kPartnerBlock; ++b)
+            hit |= completes(ca[j + b], cb[j + b], ai, bi, k) ? ~0ull : 0ull;
         if (hit) break;
     }
     while (j < to && !completes(ca[j], cb[j], ai, bi, k)) ++j;
@@ -433,8 +454,8 @@ int first_hit(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to
 }
 
 // The same, testing short buckets, the common kind, in place.
-int scan(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai, std::uint32_t bi,
-         std::uint64_t k) {
+int scan(const std::uint32_t* ca, const std::uint32_t* cb, int from, int to, std::uint32_t ai,
+         std::uint32_t bi, std::uint64_t k) {
     constexpr int kLongBucket = 16;
     if (to - from >= kLongBucket) return first_hit(ca, cb, from, to, ai, bi, k);
     int j = from;
@@ -460,7 +481,8 @@ void file_buckets(const std::vector<int>& a, const std::vector<int>& b) {
     std::vector<int> pfill(prs_at, prs_at + kPrime * kPrime), qfill(qs_at, qs_at + kPrime);
     for (std::size_t i = 0; i < n; ++i) {
         const auto ai = static_cast<std::uint32_t>(a[i]), bi = static_cast<std::uint32_t>(b[i]);
-        const auto at = static_cast<std::size_t>(pfill[static_cast<std::size_t>(a[i] % kPrime * kPrime + b[i] % kPrime)]++);
+        const auto at = static_cast<std::size_t>(
+            pfill[static_cast<std::size_t>(a[i] % kPrime * kPrime + b[i] % kPrime)]++);
         prs[at] = static_cast<int>(i);
         prs_a[at] = ai;
         prs_b[at] = bi;
@@ -475,11 +497,11 @@ void file_buckets(const std::vector<int>& a, const std::vector<int>& b) {
 // wrap (0 <= K, so v >= -448 * 448), as ((v rem 449) iv[q]) rem 449 made non-negative: that is
 // (v mod 449) iv[q] mod 449, so a row starts at (K mod 449) iv[q] and steps by subtracting p iv[q]
 // modulo 449. The rows are filled k by k, side by side.
-__attribute__((target_clones("avx2", "default")))
-void build_rows(long long K, int slots) {
+__attribute__((target_clones("avx2", "default"))) void build_rows(long long K, int slots) {
     const int kres = static_cast<int>(K % kPrime);
     for (int s = 0; s < slots; ++s) {
-        const int p = static_cast<int>(slot_a[s] % kPrime), q = static_cast<int>(slot_b[s] % kPrime);
+        const int p = static_cast<int>(slot_a[s] % kPrime),
+                  q = static_cast<int>(slot_b[s] % kPrime);
         row_at[s] = mul(kres, iv[q], kPrime);
         row_step[s] = mul(p, iv[q], kPrime);
     }
@@ -500,8 +522,8 @@ void build_rows(long long K, int slots) {
 // complete the pair of slot s, that is a hit in its first two places or more than two records
 // (most hold at most two). No branch, so the compiler vectorizes it; the slots past the last one
 // in their group read valid places too.
-__attribute__((target_clones("avx512f", "avx2", "default")))
-void mark(int k, int slots, std::uint64_t kk) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void mark(int k, int slots,
+                                                                       std::uint64_t kk) {
     const int* at = prs_at + k * kPrime;
     const std::uint32_t *pa = prs_a.data(), *pb = prs_b.data();
     for (int s0 = 0; s0 < slots; s0 += kSlotGroup) {
@@ -526,7 +548,8 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
     const int kres = static_cast<int>(K % kPrime);
     int count[kPrime + 1] = {}, zn = 0;
     for (int i = c0; i < c1; ++i) {
-        if (b[static_cast<std::size_t>(i)] % kPrime != 0) ++count[a[static_cast<std::size_t>(i)] % kPrime + 1];
+        if (b[static_cast<std::size_t>(i)] % kPrime != 0)
+            ++count[a[static_cast<std::size_t>(i)] % kPrime + 1];
     }
     for (int p = 0; p < kPrime; ++p) count[p + 1] += count[p];
     for (int p = 0; p < kPrime; ++p) slots_upto[p] = count[p + 1];
@@ -567,8 +590,9 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
             // With b = 0 (mod 449) the sum is p k (mod 449) whatever the partner's b.
             if (zero_p[z] > k || zero_p[z] * k % kPrime != kres || zero_record[z] >= best) continue;
             const auto i = static_cast<std::size_t>(zero_record[z]);
-            const int j = scan(qs_a.data(), qs_b.data(), qs_at[k], qs_at[k + 1], static_cast<std::uint32_t>(a[i]),
-                               static_cast<std::uint32_t>(b[i]), kk);
+            const int j =
+                scan(qs_a.data(), qs_b.data(), qs_at[k], qs_at[k + 1],
+                     static_cast<std::uint32_t>(a[i]), static_cast<std::uint32_t>(b[i]), kk);
             if (j < qs_at[k + 1]) {
                 best = zero_record[z];
                 partner = qs[static_cast<std::size_t>(j)];
@@ -580,10 +604,11 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
     return true;
 }
 
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -677,7 +702,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -690,7 +715,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -710,9 +737,13 @@ int main(int argc, char**) {
     int n;
     long long K;
     const auto fail_n = [] {
-        fail("n: expected an integer from 0 to %d (the component arrays hold at most 2^30 - 1 records)", kMaxRecords);
+        fail(
+            "n: expected an integer from 0 to %d (the component arrays hold at most 2^30 - 1 "
+            "records)",
+            kMaxRecords);
     };
-    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    constexpr const char* kK =
+        "K: expected an integer from -9223372036854775808 to 9223372036854775807";
     if (!read_token(n) || n < 0 || n > kMaxRecords) fail_n();
     if (bool n_runs_on = runs_on(); !read_token(K)) {
         if (n_runs_on) fail_n();
@@ -727,7 +758,8 @@ int main(int argc, char**) {
         int ai, bi;
         const bool read = read_token(ai);
         if (!read && runs_on_before && i == 0) fail("%s", kK);
-        if (!read && runs_on_before) fail("record %d of %d: expected two integers from 0 to 2147483647", i, n);
+        if (!read && runs_on_before)
+            fail("record %d of %d: expected two integers from 0 to 2147483647", i, n);
         if (!read || !read_token(bi) || ai < 0 || bi < 0) {
             fail("record %d of %d: expected two integers from 0 to 2147483647", i + 1, n);
         }

@@ -32,7 +32,7 @@
 namespace {
 constexpr const char* kProgram = "dotpair_scan";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -67,13 +67,15 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
@@ -95,19 +97,21 @@ constexpr std::uint32_t inverse(std::uint32_t u) {
     for (int step = 0; step < 4; ++step) w *= 2 - u * w;
     return w;
 }
-static_assert(inverse(3) * 3 == 1 && inverse(0xffffffffu) == 0xffffffffu && inverse(0x9e3779b9u) * 0x9e3779b9u == 1);
+static_assert(inverse(3) * 3 == 1 && inverse(0xffffffffu) == 0xffffffffu &&
+              inverse(0x9e3779b9u) * 0x9e3779b9u == 1);
 
 // Whether one of the rows completes a pair with a partner j .. j + kPartnerBlock - 1. The test of
 // row r is c[r] xj + f yj = d[r] modulo 2^32 with the factor f = s[r] (kShift false) or 2^s[r]
 // (kShift true), a shift where the plain test needs a second product (see any_hit).
 template <bool kShift>
-[[gnu::always_inline]] inline bool block_hits(const std::uint32_t* c, const std::uint32_t* s, const std::uint32_t* d,
-                                              int j) {
+[[gnu::always_inline]] inline bool block_hits(const std::uint32_t* c, const std::uint32_t* s,
+                                              const std::uint32_t* d, int j) {
     std::uint32_t hit = 0;
     for (int b = 0; b < kPartnerBlock; ++b) {
         const std::uint32_t xj = x[j + b], yj = y[j + b];
 #pragma GCC unroll 4
-        for (int r = 0; r < kRows; ++r) hit |= c[r] * xj + (kShift ? yj << s[r] : yj * s[r]) == d[r] ? ~0u : 0u;
+        for (int r = 0; r < kRows; ++r)
+            hit |= c[r] * xj + (kShift ? yj << s[r] : yj * s[r]) == d[r] ? ~0u : 0u;
     }
     return hit != 0;
 }
@@ -118,8 +122,8 @@ template <bool kShift>
 // xr xj + yr yj = t is taken times w, the inverse of u: (w xr) xj + 2^e yj = w t. Multiplying by
 // an odd number is one to one modulo 2^32, so both tests hit on the same partners, and the second
 // costs one product and a shift instead of two products.
-__attribute__((target_clones("avx512f", "avx2", "default")))
-bool any_hit(int i0, int n, std::uint32_t t) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) bool any_hit(int i0, int n,
+                                                                          std::uint32_t t) {
     bool shift = true;
     for (int r = 0; r < kRows; ++r) {
         const std::uint32_t xr = x[i0 + r], yr = y[i0 + r];
@@ -155,7 +159,7 @@ bool any_hit(int i0, int n, std::uint32_t t) {
     return false;
 }
 
-// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -173,10 +177,11 @@ bool runs_on() {
 }
 // ---- block token: end ----
 
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -270,7 +275,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -283,7 +288,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -303,10 +310,13 @@ int main(int argc, char**) {
     int n;
     long long K;
     const auto fail_n = [] {
-        fail("n: expected an integer from -2147483648 to %d (the record arrays hold at most %d records)", kMaxRecords,
-             kMaxRecords);
+        fail(
+            "n: expected an integer from -2147483648 to %d (the record arrays hold at most %d "
+            "records)",
+            kMaxRecords, kMaxRecords);
     };
-    constexpr const char* kK = "K: expected an integer from -9223372036854775808 to 9223372036854775807";
+    constexpr const char* kK =
+        "K: expected an integer from -9223372036854775808 to 9223372036854775807";
     if (!read_token(n) || n > kMaxRecords) fail_n();
     if (bool n_runs_on = runs_on(); !read_token(K)) {
         if (n_runs_on) fail_n();
@@ -314,7 +324,8 @@ int main(int argc, char**) {
     }
     if (n <= 0) return 0;
     constexpr const char* kRecord =
-        "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+        "record %d of %d: expected two integers from 0 to 4294967295 (a leading minus wraps modulo "
+        "2^32)";
     bool runs_on_before = runs_on();  // whether the token before the next record did
     for (int i = 0; i < n; ++i) {
         const bool read = read_token(x[i]);

@@ -4,11 +4,11 @@
 // their gcd unless one of them is 0.
 // Time O(min(n, 34)), memory O(1).
 // Widths: every value is unsigned 64-bit and wraps by definition.
-// Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products), tests/malformed_test.cpp,
-// tests/io_test.cpp.
-// Source: direct multiplication modulo 2^64, reduced by one gcd at the end.
-// Status: verified by models (Tests), planted faults (tests/mutants/fracprod_deferred/) and fuzzing.
-// Build: g++ -std=c++20 -O2 -o fracprod_deferred fracprod_deferred.cpp (C++20, this file alone).
+// Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products),
+// tests/malformed_test.cpp, tests/io_test.cpp. Source: direct multiplication modulo 2^64, reduced
+// by one gcd at the end. Status: verified by models (Tests), planted faults
+// (tests/mutants/fracprod_deferred/) and fuzzing. Build: g++ -std=c++20 -O2 -o fracprod_deferred
+// fracprod_deferred.cpp (C++20, this file alone).
 //
 // Both products are 0 from n = 34 on and 0 stays 0 under multiplication, so the loop stops as soon
 // as both are 0; this also ends the loop for n = 2^64 - 1, where k <= n never fails.
@@ -26,7 +26,7 @@
 namespace {
 constexpr const char* kProgram = "fracprod_deferred";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -61,13 +61,15 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
@@ -79,10 +81,11 @@ unsigned long long gcd(unsigned long long a, unsigned long long b) {
     }
     return a;
 }
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -176,7 +179,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -189,7 +192,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -205,7 +210,9 @@ int main(int argc, char**) {
     unsigned long long n;
     if (!(std::cin >> n)) {
         check_read_error();
-        fail("n: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)");
+        fail(
+            "n: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo "
+            "2^64)");
     }
     unsigned long long p = 1, q = 1;
     if (n != 0) {

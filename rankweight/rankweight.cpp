@@ -1,18 +1,16 @@
-// rankweight: reads N and N signed 32-bit values and prints, modulo the prime p = 998244353, the sum
-// over the values in descending order of the value of rank r times C(N - 1 - r, h - 1) (h!)^2, with
-// h = floor((N + 1) / 2), and an end of line.
-// Method: the floor(N / 2) + 1 largest values (the others weigh 0) put in descending order, and
-// factorials and inverse factorials tabulated once, from one Fermat inverse.
-// Time O(N), memory about 2 N ints (N = 10^7: about 80 MiB; values, then factorials in their place,
-// the ordered part and the inverse factorials).
-// Widths: residues are ints in 0 .. p - 1 (a term of a negative value in -(p - 1) .. 0), products
-// of two are formed in 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31.
-// Tests: tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover
-// and treebalance); bench/rankweight_lucas.py for N around p.
-// Source: selection and radix sort, factorial tables modulo a prime with one Fermat
-// inverse, and Lucas' theorem.
-// Status: verified by models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing.
-// Build: g++ -std=c++20 -O2 -o rankweight rankweight.cpp (C++20, this file alone).
+// rankweight: reads N and N signed 32-bit values and prints, modulo the prime p = 998244353, the
+// sum over the values in descending order of the value of rank r times C(N - 1 - r, h - 1) (h!)^2,
+// with h = floor((N + 1) / 2), and an end of line. Method: the floor(N / 2) + 1 largest values (the
+// others weigh 0) put in descending order, and factorials and inverse factorials tabulated once,
+// from one Fermat inverse. Time O(N), memory about 2 N ints (N = 10^7: about 80 MiB; values, then
+// factorials in their place, the ordered part and the inverse factorials). Widths: residues are
+// ints in 0 .. p - 1 (a term of a negative value in -(p - 1) .. 0), products of two are formed in
+// 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31. Tests:
+// tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover and
+// treebalance); bench/rankweight_lucas.py for N around p. Source: selection and radix sort,
+// factorial tables modulo a prime with one Fermat inverse, and Lucas' theorem. Status: verified by
+// models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing. Build: g++ -std=c++20 -O2
+// -o rankweight rankweight.cpp (C++20, this file alone).
 //
 // The ordering is a radix select and sort on the bytes of a key that ascends where the values
 // descend: the top bytes pick out the largest values in runs that need no sorting against each
@@ -45,7 +43,7 @@
 namespace {
 constexpr const char* kProgram = "rankweight";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -80,20 +78,23 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -186,14 +187,14 @@ void use_own_buffers() {
 }
 // ---- block io: end ----
 
-
-// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
 // decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
 // narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
-// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a
+// time.
 static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
 constexpr std::size_t kInputBlock = 1 << 16;
 char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
@@ -206,7 +207,8 @@ bool refill_input() {
     return input_filled > 0;
 }
 
-constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr unsigned long long kTenTo[9] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
 
 bool read_integer(long long& out) {
     std::size_t i = input_at;
@@ -265,7 +267,7 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
-// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -312,7 +314,9 @@ int pw(int a, int e) {
 int inv(int a) { return pw(a, kP - 2); }
 
 // mul for two residues in 0 .. p - 1, in unsigned arithmetic, which takes fewer steps.
-std::uint32_t mul_residues(std::uint32_t a, std::uint64_t b) { return static_cast<std::uint32_t>(a * b % kP); }
+std::uint32_t mul_residues(std::uint32_t a, std::uint64_t b) {
+    return static_cast<std::uint32_t>(a * b % kP);
+}
 
 // The chain entry(q) := entry(q - 1) * factor(q) for q = 1 .. count, entry(q) standing in
 // table[index(q)] and factors in 1 .. p - 1. It runs as kChains chains over consecutive blocks of
@@ -336,7 +340,8 @@ void fill_chain(std::vector<int>& table, std::size_t count, Index index, Factor 
     for (std::size_t c = 1; c < kChains && c * block < count; ++c) {
         const std::uint64_t scale = static_cast<std::uint32_t>(table[index(c * block)]);
         for (std::size_t q = c * block + 1; q <= std::min(count, (c + 1) * block); ++q) {
-            table[index(q)] = static_cast<int>(mul_residues(static_cast<std::uint32_t>(table[index(q)]), scale));
+            table[index(q)] =
+                static_cast<int>(mul_residues(static_cast<std::uint32_t>(table[index(q)]), scale));
         }
     }
 }
@@ -348,9 +353,10 @@ constexpr std::size_t kDigitCount = 4;
 constexpr std::size_t kDigitValues = std::size_t{1} << kDigitBits;
 static_assert(kDigitBits * kDigitCount == 32, "the digits make up the key");
 using Counts = std::array<std::uint32_t, kDigitValues>;
-static_assert(2LL * kP - 2 <= UINT32_MAX, "the at most 2p - 2 values ordered can be counted in 32 bits");
-constexpr std::size_t kShortRun = 64;           // a run this short is sorted by comparisons
-constexpr std::size_t kCachedRun = 1 << 15;     // a run this long is split by its top digit first
+static_assert(2LL * kP - 2 <= UINT32_MAX,
+              "the at most 2p - 2 values ordered can be counted in 32 bits");
+constexpr std::size_t kShortRun = 64;        // a run this short is sorted by comparisons
+constexpr std::size_t kCachedRun = 1 << 15;  // a run this long is split by its top digit first
 
 std::size_t digit(int value, std::size_t d) {
     const std::uint32_t key = static_cast<std::uint32_t>(value) ^ 0x7FFFFFFFu;
@@ -369,7 +375,8 @@ Counts count_digit(const int* v, std::size_t n, std::size_t d) {
         ++part[3][digit(v[i + 3], d)];
     }
     for (; i < n; ++i) ++part[0][digit(v[i], d)];
-    for (std::size_t b = 0; b < kDigitValues; ++b) part[0][b] += part[1][b] + part[2][b] + part[3][b];
+    for (std::size_t b = 0; b < kDigitValues; ++b)
+        part[0][b] += part[1][b] + part[2][b] + part[3][b];
     return part[0];
 }
 
@@ -478,7 +485,7 @@ int solve(std::vector<int>& values) {
     const int* const v = sorted.data();
 
     const std::size_t top = std::min<std::size_t>(N - 1, kP - 1);  // the largest j that can weigh
-    const std::size_t last = std::max(top - h + 1, h - 1);        // the largest inverse read
+    const std::size_t last = std::max(top - h + 1, h - 1);         // the largest inverse read
     // The factorials take the place of the values, whose memory is in use already.
     std::vector<int> factorials = std::move(values);
     factorials.resize(std::max(top, h) + 1);
@@ -487,10 +494,13 @@ int solve(std::vector<int>& values) {
     // inverse_factorials[i] * i downward from the one inverse.
     auto residue = [](int r) { return static_cast<std::uint32_t>(r); };
     factorials[0] = 1;
-    fill_chain(factorials, factorials.size() - 1, [](std::size_t q) { return q; }, [](std::size_t q) { return q; });
+    fill_chain(
+        factorials, factorials.size() - 1, [](std::size_t q) { return q; },
+        [](std::size_t q) { return q; });
     inverse_factorials[last] = inv(factorials[last]);
-    fill_chain(inverse_factorials, last, [last](std::size_t q) { return last - q; },
-               [last](std::size_t q) { return last - q + 1; });
+    fill_chain(
+        inverse_factorials, last, [last](std::size_t q) { return last - q; },
+        [last](std::size_t q) { return last - q + 1; });
     // Each term is mul(C(j, h - 1) (h!)^2 mod p, the value). The residue before the value is the
     // same in 0 .. p - 1 however its four factors are grouped, so the two that every rank shares
     // are multiplied once.
@@ -499,15 +509,15 @@ int solve(std::vector<int>& values) {
     int sum = 0;
     for (std::size_t r = N - 1 - top; r <= N - h; ++r) {
         const std::size_t j = N - 1 - r;
-        const std::uint32_t weight =
-            mul_residues(mul_residues(residue(inverse_factorials[j - h + 1]), residue(factorials[j])), shared);
+        const std::uint32_t weight = mul_residues(
+            mul_residues(residue(inverse_factorials[j - h + 1]), residue(factorials[j])), shared);
         add(sum, mul(static_cast<int>(weight), v[r]));
     }
     return sum;
 }
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -520,7 +530,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -547,7 +559,8 @@ int main(int argc, char**) {
     const std::size_t count = static_cast<std::size_t>(N);
     std::vector<int> values;
     if (weighted) values.reserve(std::min<std::size_t>(count, 1 << 24));
-    constexpr const char* kValue = "value %zu of %d: expected an integer from -2147483648 to 2147483647";
+    constexpr const char* kValue =
+        "value %zu of %d: expected an integer from -2147483648 to 2147483647";
     bool runs_on_before = count > 0 && runs_on();  // whether the token before the next value did
     for (std::size_t i = 0; i < count; ++i) {
         const bool read = read_integer(token);
@@ -556,7 +569,8 @@ int main(int argc, char**) {
         if (!read || token < INT32_MIN || token > INT32_MAX) fail(kValue, i + 1, N);
         runs_on_before = i + 1 < count && runs_on();
         if (!weighted) continue;
-        if (values.size() == values.capacity()) values.reserve(std::min(count, 2 * values.capacity()));
+        if (values.size() == values.capacity())
+            values.reserve(std::min(count, 2 * values.capacity()));
         values.push_back(static_cast<int>(token));
     }
     const int sum = N >= 1 && weighted ? solve(values) : 0;

@@ -63,7 +63,6 @@ inline void expect_case(const std::string& path, const Case& c, const RunOptions
     }
 }
 
-
 // The names of a table that is meant to cover every program, checked against the build's list.
 inline void expect_every_program(const std::vector<std::string>& names) {
     std::vector<std::string> all;
@@ -90,8 +89,10 @@ inline std::string test_name(std::string_view text) {
     std::string name;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-        const bool sign = (ch == '-' || ch == '+') && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        const bool word =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        const bool sign = (ch == '-' || ch == '+') && i + 1 < text.size() && text[i + 1] >= '0' &&
+                          text[i + 1] <= '9';
         if (word) {
             name += ch;
         } else if (sign) {
@@ -112,7 +113,8 @@ std::string row_name(const testing::TestParamInfo<Row>& info) {
     static std::set<std::string> taken;
     if (info.index == 0) taken.clear();  // a new table
     std::string name = test_name(info.param.name);
-    if (!taken.insert(name).second) std::cout << "two rows of a table are named " << name << std::endl;
+    if (!taken.insert(name).second)
+        std::cout << "two rows of a table are named " << name << std::endl;
     return name;
 }
 

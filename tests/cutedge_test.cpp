@@ -36,7 +36,8 @@ const Case kCases[] = {
     // A lone component has no bridge end, so it is no leaf: (0 + 1) / 2 = 0.
     {"lone component with a self-loop and a parallel edge", "3 5 1 2 2 3 3 1 2 2 3 1", "0\n", 0},
     // Root 1 has three bridged blobs: the component tree is a star of 3 leaves.
-    {"triangle hub with three pendant cycles", "9 12 1 2 2 3 3 1 1 4 4 5 5 4 2 6 6 7 7 6 3 8 8 9 9 8", "2\n", 0},
+    {"triangle hub with three pendant cycles",
+     "9 12 1 2 2 3 3 1 1 4 4 5 5 4 2 6 6 7 7 6 3 8 8 9 9 8", "2\n", 0},
     {"enough edges, still disconnected", "4 3 1 2 2 1 3 4", "", 1},
     {"tokens after the last edge are not read", "2 1 1 2 junk", "1\n", 0},
     {"tabs, CR LF and signs", "\t+3\r\n2\r\n1 +2\v\f2 3\r\n", "1\n", 0},
@@ -68,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(, CutedgeCover, testing::ValuesIn(kCases), row_name<Cas
 // components and their tree by union-find. Returns the expected stdout, or status in `status`.
 struct Dsu {
     std::vector<int> parent;
-    explicit Dsu(int n) : parent(static_cast<std::size_t>(n)) { std::iota(parent.begin(), parent.end(), 0); }
+    explicit Dsu(int n) : parent(static_cast<std::size_t>(n)) {
+        std::iota(parent.begin(), parent.end(), 0);
+    }
     int find(int v) {
         while (parent[static_cast<std::size_t>(v)] != v) v = parent[static_cast<std::size_t>(v)];
         return v;
@@ -134,10 +137,42 @@ void expect_model(const std::string& in) {
 // token stands: as n, as m, and as an endpoint (where what follows it is never read).
 TEST_F(CutedgeCover, ReadsTokensAsStreamExtraction) {
     const std::string tokens[] = {
-        "2", "+2", "-2", "02", "0000000002", "00000000000000000000000000002", "-0", "+0", "0", "1",
-        "2x", "2.5", "2e3", "0x2", "+", "-", "+-2", "-+2", "- 2", "++2", "", " ", "x", "x2",
-        "\t2", "\r\n2\r\n", "\v\f2", "\xa0" "2", std::string("\0 2", 3), "2147483647", "2147483648",
-        "-2147483648", "-2147483649", "4294967298", "99999999999999999999",
+        "2",
+        "+2",
+        "-2",
+        "02",
+        "0000000002",
+        "00000000000000000000000000002",
+        "-0",
+        "+0",
+        "0",
+        "1",
+        "2x",
+        "2.5",
+        "2e3",
+        "0x2",
+        "+",
+        "-",
+        "+-2",
+        "-+2",
+        "- 2",
+        "++2",
+        "",
+        " ",
+        "x",
+        "x2",
+        "\t2",
+        "\r\n2\r\n",
+        "\v\f2",
+        "\xa0"
+        "2",
+        std::string("\0 2", 3),
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483649",
+        "4294967298",
+        "99999999999999999999",
     };
     for (const std::string& tok : tokens) {
         expect_model(tok + " 0");
@@ -168,7 +203,8 @@ TEST_F(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
         const int n = 1 + static_cast<int>(rng() % 12);
         std::vector<std::pair<int, int>> e;
         if (iter % 3 != 0) {
-            for (int v = 1; v < n; ++v) e.push_back({static_cast<int>(rng() % static_cast<unsigned>(v)), v});
+            for (int v = 1; v < n; ++v)
+                e.push_back({static_cast<int>(rng() % static_cast<unsigned>(v)), v});
         }
         // Extra edges: copies of earlier ones (parallel edges), self-loops, or random pairs.
         const int extra = static_cast<int>(rng() % 7);
@@ -178,7 +214,8 @@ TEST_F(CutedgeCover, MatchesBruteForceInAnyEdgeOrder) {
             if (kind < 2 && !e.empty()) {
                 e.push_back(e[rng() % e.size()]);
             } else {
-                e.push_back({a, kind == 2 ? a : static_cast<int>(rng() % static_cast<unsigned>(n))});
+                e.push_back(
+                    {a, kind == 2 ? a : static_cast<int>(rng() % static_cast<unsigned>(n))});
             }
         }
         for (int pass = 0; pass < 2; ++pass) {
@@ -212,7 +249,8 @@ TEST_F(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
             std::vector<int> members;
             for (std::size_t k = 0; k < size; ++k) members.push_back(n++);
             // Two vertices make a parallel pair; more make a cycle, with a chord now and then.
-            for (std::size_t k = 0; size >= 2 && k < size; ++k) e.push_back({members[k], members[(k + 1) % size]});
+            for (std::size_t k = 0; size >= 2 && k < size; ++k)
+                e.push_back({members[k], members[(k + 1) % size]});
             if (size >= 3 && pick(3) == 0) e.push_back({members[0], members[pick(members.size())]});
             if (pick(4) == 0) e.push_back({members[0], members[0]});
             if (b > 0 && pick(12) != 0) {
@@ -230,7 +268,8 @@ TEST_F(CutedgeCover, MatchesBruteForceOnTreesOfBlobs) {
         std::string in = std::to_string(n) + " " + std::to_string(e.size()) + "\n";
         for (auto [a, b] : e) {
             if (rng() % 2) std::swap(a, b);
-            in += std::to_string(label[static_cast<std::size_t>(a)]) + " " + std::to_string(label[static_cast<std::size_t>(b)]) + "\n";
+            in += std::to_string(label[static_cast<std::size_t>(a)]) + " " +
+                  std::to_string(label[static_cast<std::size_t>(b)]) + "\n";
         }
         expect_model(in);
     }
@@ -245,13 +284,15 @@ TEST_F(CutedgeCover, DeepGraphsUnderAnEightMebibyteStack) {
     expect_answer(run_program(kCover, path, deep), "1\n", 0);
 
     // Closing the path into a cycle leaves one component, closed by one search n deep.
-    std::string cycle = std::to_string(n) + " " + std::to_string(n) + "\n" + path.substr(path.find('\n') + 1);
+    std::string cycle =
+        std::to_string(n) + " " + std::to_string(n) + "\n" + path.substr(path.find('\n') + 1);
     cycle += std::to_string(n) + " 1\n";
     expect_answer(run_program(kCover, cycle, deep), "0\n", 0);
 
     // A path whose far end carries a triangle and whose middle carries a pendant vertex: three
     // leaves (vertex 1, the triangle, the pendant) need two edges.
-    std::string tail = std::to_string(n + 3) + " " + std::to_string(n + 3) + "\n" + path.substr(path.find('\n') + 1);
+    std::string tail = std::to_string(n + 3) + " " + std::to_string(n + 3) + "\n" +
+                       path.substr(path.find('\n') + 1);
     tail += std::to_string(n) + " " + std::to_string(n + 1) + "\n" + std::to_string(n + 1) + " " +
             std::to_string(n + 2) + "\n" + std::to_string(n + 2) + " " + std::to_string(n) + "\n" +
             std::to_string(n / 2) + " " + std::to_string(n + 3) + "\n";

@@ -24,7 +24,8 @@ const std::string kScan = DOTPAIR_SCAN_BIN;
 const std::string kBucketBuilds[] = {kBuckets, DOTPAIR_BUCKETS_PORTABLE_BIN};
 const std::string kScanBuilds[] = {kScan, DOTPAIR_SCAN_PORTABLE_BIN};
 
-void expect_builds(std::span<const std::string> builds, const std::string& in, const std::string& out) {
+void expect_builds(std::span<const std::string> builds, const std::string& in,
+                   const std::string& out) {
     for (const std::string& bin : builds) {
         SCOPED_TRACE(bin);
         expect_answer(run_program(bin, in), out, 0);
@@ -64,7 +65,8 @@ const BothCase kCases[] = {
     // Order: the buckets find a pair from the record with the smaller first residue and take its
     // partners by residue; the scan takes the first pair i <= j in index order.
     {"found from the side of the smaller residue", "2 5\n5 0\n1 7\n", "2 1\n", "1 2\n"},
-    {"partner with a smaller residue is not searched", "4 12\n6 0\n0 3\n2 4\n1 2\n", "2 3\n", "1 3\n"},
+    {"partner with a smaller residue is not searched", "4 12\n6 0\n0 3\n2 4\n1 2\n", "2 3\n",
+     "1 3\n"},
     {"among partners the smallest residue first", "3 5\n1 1\n3 2\n2 3\n", "1 3\n", "1 2\n"},
     {"zero record and K = 0", "2 0\n5 6\n0 0\n", "2 2\n", "1 2\n"},
     // Width: exact in 64 bits against modulo 2^32 and the low 32 bits of K.
@@ -147,7 +149,8 @@ Pair buckets_model(const std::vector<Rec>& r, long long K) {
             if (i128(r[i].a) * r[j].a + i128(r[i].b) * r[j].b != K) continue;
             if (best == r.size() || r[j].a % 449 < r[best].a % 449) best = j;
         }
-        if (best < r.size()) return std::make_pair(static_cast<int>(i) + 1, static_cast<int>(best) + 1);
+        if (best < r.size())
+            return std::make_pair(static_cast<int>(i) + 1, static_cast<int>(best) + 1);
     }
     return std::nullopt;
 }
@@ -157,8 +160,10 @@ Pair scan_model(const std::vector<Rec>& r, long long K) {
     const auto low = [](long long v) { return static_cast<std::uint64_t>(v) & 0xffffffffu; };
     for (std::size_t i = 0; i < r.size(); ++i) {
         for (std::size_t j = i; j < r.size(); ++j) {
-            const std::uint64_t s = low(r[i].a) * low(r[j].a) + low(r[i].b) * low(r[j].b);  // wraps mod 2^64
-            if ((s & 0xffffffffu) == low(K)) return std::make_pair(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
+            const std::uint64_t s =
+                low(r[i].a) * low(r[j].a) + low(r[i].b) * low(r[j].b);  // wraps mod 2^64
+            if ((s & 0xffffffffu) == low(K))
+                return std::make_pair(static_cast<int>(i) + 1, static_cast<int>(j) + 1);
         }
     }
     return std::nullopt;
@@ -224,12 +229,14 @@ TEST(DotpairBuckets, FirstHitAfterManyRecordsWithout) {
         g.shuffle_residues();
         g.umax = 3;
         const int n = 900 + static_cast<int>(g.rng() % 2400);
-        const int start = iter < 4 ? 1020 + iter * 2 : static_cast<int>(g.rng() % static_cast<unsigned>(n));
+        const int start =
+            iter < 4 ? 1020 + iter * 2 : static_cast<int>(g.rng() % static_cast<unsigned>(n));
         std::vector<Rec> r(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             if (i < start || g.rng() % 3 == 0) {
-                r[static_cast<std::size_t>(i)] = {(1 << 20) + static_cast<long long>(g.rng() % 1000000),
-                                                  (1 << 20) + static_cast<long long>(g.rng() % 1000000)};
+                r[static_cast<std::size_t>(i)] = {
+                    (1 << 20) + static_cast<long long>(g.rng() % 1000000),
+                    (1 << 20) + static_cast<long long>(g.rng() % 1000000)};
             } else {
                 r[static_cast<std::size_t>(i)] = {g.pick(g.ra), g.pick(g.rb)};
             }
@@ -255,7 +262,8 @@ TEST(DotpairBuckets, HitInsideALongBucket) {
     std::mt19937_64 rng(77);
     for (int iter = 0; iter < 30; ++iter) {
         const int n = 40 + static_cast<int>(rng() % 200);
-        const long long p = static_cast<long long>(rng() % 449), q = 1 + static_cast<long long>(rng() % 448);
+        const long long p = static_cast<long long>(rng() % 449),
+                        q = 1 + static_cast<long long>(rng() % 448);
         std::vector<Rec> r(static_cast<std::size_t>(n));
         for (Rec& x : r) {
             x = {449 * static_cast<long long>(rng() % 4000000) + p,
@@ -270,9 +278,12 @@ TEST(DotpairBuckets, HitInsideALongBucket) {
 
 std::string scan_token(std::mt19937_64& rng, std::uint32_t v) {
     switch (rng() % 8) {
-        case 0: return "-" + std::to_string(static_cast<std::uint32_t>(0u - v));  // reads back as v
-        case 1: return "+" + std::to_string(v);
-        default: return std::to_string(v);
+        case 0:
+            return "-" + std::to_string(static_cast<std::uint32_t>(0u - v));  // reads back as v
+        case 1:
+            return "+" + std::to_string(v);
+        default:
+            return std::to_string(v);
     }
 }
 
@@ -300,7 +311,8 @@ TEST(DotpairScan, MatchesItsSelectionRule) {
         }
         // K is the target plus a multiple of 2^32, negative or positive.
         const auto wraps = [&](std::uint64_t span) {
-            return (static_cast<long long>(rng() % (2 * span + 1)) - static_cast<long long>(span)) * 4294967296LL;
+            return (static_cast<long long>(rng() % (2 * span + 1)) - static_cast<long long>(span)) *
+                   4294967296LL;
         };
         const std::uint32_t first_last = x.front() * x.back() + y.front() * y.back();
         const long long K = small ? first_last + wraps(2) : t + wraps(1000);
@@ -391,22 +403,27 @@ TEST(DotpairBuckets, OnlyHitAtAChunkEdge) {
                 std::vector<Rec> r(static_cast<std::size_t>(n));
                 for (Rec& x : r) {
                     const long long b = 2 * static_cast<long long>(rng() % 4000000);
-                    x = {2 * static_cast<long long>(rng() % 4000000), rng() % 5 == 0 ? b / 898 * 898 : b};
+                    x = {2 * static_cast<long long>(rng() % 4000000),
+                         rng() % 5 == 0 ? b / 898 * 898 : b};
                 }
-                // kind 0, 1: the record with itself; 2, 3: with a later record (an earlier one for the
-                // last) of a larger first residue, so that the record is still the first of the pair.
+                // kind 0, 1: the record with itself; 2, 3: with a later record (an earlier one for
+                // the last) of a larger first residue, so that the record is still the first of the
+                // pair.
                 const Rec hit = kind % 2 == 0 ? Rec{449 * 7 + 3, 1000} : Rec{449 * 9 + 5, 449 * 4};
                 r[static_cast<std::size_t>(at - 1)] = hit;
                 long long K = dot(hit, hit);
                 int second = at;
                 if (kind >= 2) {
                     const Rec other{hit.a + 2, hit.b + 2 * 449};
-                    second = at < n ? at + 1 + static_cast<int>(rng() % static_cast<unsigned>(n - at)) : 1;
+                    second = at < n
+                                 ? at + 1 + static_cast<int>(rng() % static_cast<unsigned>(n - at))
+                                 : 1;
                     r[static_cast<std::size_t>(second - 1)] = other;
                     K = dot(hit, other);
                 }
                 const Pair want = std::make_pair(at, second);
-                SCOPED_TRACE("n = " + std::to_string(n) + ", hit at " + std::to_string(at) + ", kind " + std::to_string(kind));
+                SCOPED_TRACE("n = " + std::to_string(n) + ", hit at " + std::to_string(at) +
+                             ", kind " + std::to_string(kind));
                 if (n <= 1025) {
                     ASSERT_EQ(buckets_model(r, K), want) << "the hit is the only one";
                 }
@@ -423,7 +440,10 @@ TEST_F(Dotpair, NegativeKOverEveryKindOfRecord) {
     for (const long long K : {-1LL, -2LL, -449LL, -450LL, -1000000LL, -9223372036854775807LL - 1}) {
         for (const int n : {1, 5, 1100}) {
             std::vector<Rec> r(static_cast<std::size_t>(n));
-            for (Rec& x : r) x = {static_cast<long long>(rng() % 30000), rng() % 4 == 0 ? 449 * static_cast<long long>(rng() % 60) : static_cast<long long>(rng() % 30000)};
+            for (Rec& x : r)
+                x = {static_cast<long long>(rng() % 30000),
+                     rng() % 4 == 0 ? 449 * static_cast<long long>(rng() % 60)
+                                    : static_cast<long long>(rng() % 30000)};
             SCOPED_TRACE("K = " + std::to_string(K) + ", n = " + std::to_string(n));
             expect_builds(kBucketBuilds, instance(r, K), "");
             expect_builds(kScanBuilds, instance(r, K), "");

@@ -49,9 +49,10 @@ const Row kCases[] = {
      "-1152922241303950080 2305842921117090049", "0 0"},
     {"10^18", "1000000000000000000", "500000000000000001 1000000000000000001", kNotRun, "0 0"},
     {"10^18 + 1", "1000000000000000001", "1000000000000000003 2000000000000000004", kNotRun, "0 0"},
-    {"2(n+1) = 2^63 wraps", "4611686018427387903", "4611686018427387905 -9223372036854775808", kNotRun, "0 0"},
-    {"n+2 wraps to -2^63, halved", "9223372036854775806", "-4611686018427387904 9223372036854775807", kNotRun,
-     "0 0"},
+    {"2(n+1) = 2^63 wraps", "4611686018427387903", "4611686018427387905 -9223372036854775808",
+     kNotRun, "0 0"},
+    {"n+2 wraps to -2^63, halved", "9223372036854775806",
+     "-4611686018427387904 9223372036854775807", kNotRun, "0 0"},
     {"n+2 and 2(n+1) wrap", "9223372036854775807", "-9223372036854775807 0", kNotRun, "0 0"},
     {"one past the signed range", "9223372036854775808", kRefused, kRefused, "0 0"},
     {"the largest unsigned n ends", "18446744073709551615", kRefused, kRefused, "0 0"},
@@ -60,7 +61,8 @@ const Row kCases[] = {
     {"n = -1", "-1", "1 0", "1 1", "0 0"},
     {"n = -2", "-2", "0 -1", "1 1", "0 0"},
     {"n = -3", "-3", "-1 -4", "1 1", "0 0"},
-    {"most negative n", "-9223372036854775808", "-4611686018427387903 -9223372036854775807", "1 1", "0 0"},
+    {"most negative n", "-9223372036854775808", "-4611686018427387903 -9223372036854775807", "1 1",
+     "0 0"},
     {"one below the signed range", "-9223372036854775809", kRefused, kRefused, "0 0"},
     {"minus zero", "-0", "1 1", "1 1", "1 1"},
     {"leading whitespace and plus sign", " \t\r\n+3", "5 8", "5 8", "5 8"},
@@ -119,7 +121,8 @@ std::string exact_product(long long n) {
         for (long long i = 0; i < e; ++i) p *= prime;
         for (long long i = 0; i > e; --i) q *= prime;
     }
-    return std::to_string(static_cast<long long>(p)) + " " + std::to_string(static_cast<long long>(q));
+    return std::to_string(static_cast<long long>(p)) + " " +
+           std::to_string(static_cast<long long>(q));
 }
 
 // Products k^2 - 1 and k^2 modulo 2^64 written as n! (n+2)!/2 and ((n+1)!)^2, then reduced once.

@@ -40,7 +40,6 @@ const std::vector<Program> kPrograms = {
     {"tiersum", TIERSUM_BIN, "3 7\n", "540\n"},
 };
 
-
 // Exactly one line "<program>: <text>" on stderr, nothing on stdout, status 2.
 void expect_failure(const Program& p, const Outcome& r, const std::string& text) {
     EXPECT_EQ(r.status, 2) << describe(r);
@@ -48,7 +47,8 @@ void expect_failure(const Program& p, const Outcome& r, const std::string& text)
     EXPECT_EQ(r.err, p.name + ": " + text + "\n");
 }
 
-// Instances whose last token has several digits, so that a pause or a read error can fall inside it.
+// Instances whose last token has several digits, so that a pause or a read error can fall inside
+// it.
 struct Instance {
     std::string in;
     std::string out;
@@ -93,8 +93,9 @@ TEST_P(Io, AnswerThatCannotBeWrittenIsAFailure) {
                    "cannot write the answer: No space left on device");
     expect_failure(p, run_program(p.bin, p.in, {.output = Output::closed}),
                    "cannot write the answer: Bad file descriptor");
-    expect_failure(p, run_program(p.bin, p.in, {.output = Output::reader_gone, .ignore_sigpipe = true}),
-                   "cannot write the answer: Broken pipe");
+    expect_failure(
+        p, run_program(p.bin, p.in, {.output = Output::reader_gone, .ignore_sigpipe = true}),
+        "cannot write the answer: Broken pipe");
 }
 
 TEST_P(Io, ReaderGoneWithSigpipeAtItsDefaultEndsBySignal) {
@@ -106,8 +107,10 @@ TEST_P(Io, ReaderGoneWithSigpipeAtItsDefaultEndsBySignal) {
 
 TEST_P(Io, InputThatCannotBeReadIsAFailure) {
     const Program& p = GetParam();
-    expect_failure(p, run_program(p.bin, "", {.input = Input::directory}), "cannot read the input: Is a directory");
-    expect_failure(p, run_program(p.bin, "", {.input = Input::closed}), "cannot read the input: Bad file descriptor");
+    expect_failure(p, run_program(p.bin, "", {.input = Input::directory}),
+                   "cannot read the input: Is a directory");
+    expect_failure(p, run_program(p.bin, "", {.input = Input::closed}),
+                   "cannot read the input: Bad file descriptor");
 }
 
 // Non-blocking input that is not there yet is waited for: never taken as the end of a token or
@@ -132,12 +135,14 @@ TEST_P(Io, NonBlockingInputIsWaitedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome r = run_program(p.bin, c.in, {.input = Input::nonblocking, .input_pauses = c.pauses});
+        const Outcome r =
+            run_program(p.bin, c.in, {.input = Input::nonblocking, .input_pauses = c.pauses});
         expect_answer(r, c.out, 0);
     }
 }
 
-// Non-blocking output that its reader has not taken yet (the pipe is full at the start) is waited for.
+// Non-blocking output that its reader has not taken yet (the pipe is full at the start) is waited
+// for.
 TEST_P(Io, NonBlockingOutputIsWaitedFor) {
     const Program& p = GetParam();
     expect_answer(run_program(p.bin, p.in, {.output = Output::nonblocking}), p.out, 0);
@@ -161,9 +166,11 @@ TEST_P(Io, ReadErrorAfterAnyByteIsAFailure) {
 TEST_P(Io, AnyArgumentIsAUsageErrorWithoutReadingInput) {
     const Program& p = GetParam();
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, std::vector<std::string>{"x", "y"}, std::vector<std::string>{""}}) {
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"x", "y"},
+          std::vector<std::string>{""}}) {
         // The input stays open and empty: a program that read it would wait until the time-out.
-        const Outcome r = run_program(p.bin, "", {.timeout_seconds = 5, .input = Input::held_open, .arguments = arguments});
+        const Outcome r = run_program(
+            p.bin, "", {.timeout_seconds = 5, .input = Input::held_open, .arguments = arguments});
         EXPECT_FALSE(r.timed_out);
         EXPECT_EQ(r.status, 2) << describe(r);
         EXPECT_EQ(r.out, "");
@@ -180,7 +187,8 @@ std::size_t image_bytes(const std::string& path) {
     std::size_t total = 0;
     for (int i = 0; i < eh.e_phnum; ++i) {
         Elf64_Phdr ph{};
-        f.seekg(static_cast<std::streamoff>(eh.e_phoff + static_cast<std::size_t>(i) * eh.e_phentsize));
+        f.seekg(
+            static_cast<std::streamoff>(eh.e_phoff + static_cast<std::size_t>(i) * eh.e_phentsize));
         f.read(reinterpret_cast<char*>(&ph), sizeof ph);
         if (ph.p_type == PT_LOAD) total += (ph.p_memsz + 0xFFFF) & ~std::size_t{0xFFFF};
     }
@@ -201,7 +209,9 @@ TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
         SCOPED_TRACE("address-space limit " + std::to_string(limit));
         const Outcome r = run_program(p.bin, p.in, {.address_space_bytes = limit});
         // The dynamic loader itself may not fit: the program never started.
-        if (r.status == 127 && r.err.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 127 &&
+            r.err.find("error while loading shared libraries") != std::string::npos)
+            continue;
         if (r.status == 0) {
             ++answers;
             expect_answer(r, p.out, 0);
@@ -217,7 +227,9 @@ TEST_P(Io, EveryAddressSpaceLimitEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Io, testing::ValuesIn(kPrograms),
-                         [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+                         [](const testing::TestParamInfo<Program>& program) {
+                             return program.param.name;
+                         });
 
 // Every byte of a long answer reaches a late reader of non-blocking output, which takes it in
 // pieces of whatever size the pipe has room for.
@@ -234,7 +246,8 @@ class BigAnswers : public testing::TestWithParam<BigAnswer> {};
 
 TEST_P(BigAnswers, NonBlockingOutputTakesEveryByte) {
     const BigAnswer& a = GetParam();
-    const Outcome r = run_program(a.bin, a.in, {.timeout_seconds = 120, .output = Output::nonblocking});
+    const Outcome r =
+        run_program(a.bin, a.in, {.timeout_seconds = 120, .output = Output::nonblocking});
     expect_answer(r, std::string(a.digits, '1') + "\n", 0);
 }
 

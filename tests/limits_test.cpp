@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,13 +25,11 @@ namespace {
 // The value of `constexpr <type> <name> = <digits>;` in a solver's source.
 long long source_constant(const std::string& source, const std::string& name) {
     std::ifstream file(std::string(SOLVERS_SOURCE_DIR) + "/" + source);
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t at = line.find(" " + name + " = ");
-        if (line.rfind("constexpr ", 0) != 0 || at == std::string::npos) continue;
-        const std::string digits = line.substr(at + name.size() + 4);
-        if (digits.empty() || digits[0] < '0' || digits[0] > '9') continue;
-        return std::stoll(digits);
-    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The declaration may be laid out over two lines, its value on the second.
+    const std::regex declaration("(^|\\n)constexpr [^=;\\n]* " + name + " =\\s*([0-9]+)");
+    std::smatch m;
+    if (std::regex_search(text, m, declaration)) return std::stoll(m[2].str());
     ADD_FAILURE() << source << " states no constant " << name;
     return 0;
 }
@@ -51,25 +51,32 @@ struct Limit {
 std::string plus_one(long long v) { return std::to_string(v + 1); }
 
 std::vector<Limit> limits() {
-    const long long table_entries = source_constant("stickdigits/stickmax_table.cpp", "kMaxEntries");
+    const long long table_entries =
+        source_constant("stickdigits/stickmax_table.cpp", "kMaxEntries");
     const long long layered_top = source_constant("stickdigits/stickmax_layered.cpp", "kTop");
     const long long bucket_records = source_constant("dotpair/dotpair_buckets.cpp", "kMaxRecords");
     const long long scan_records = source_constant("dotpair/dotpair_scan.cpp", "kMaxRecords");
     const long long tier_n = source_constant("tiersum/tiersum.cpp", "kLargestN");
-    const std::string layered_answer = std::string(static_cast<std::size_t>(layered_top + 2) / 2, '1') + "\n";
+    const std::string layered_answer =
+        std::string(static_cast<std::size_t>(layered_top + 2) / 2, '1') + "\n";
     std::string zero_records;
     for (long long i = 0; i < scan_records; ++i) zero_records += " 0 0";
     const std::nullopt_t later = std::nullopt;
     return {
         // N = kMaxEntries - 1 itself runs with the tests labelled large.
-        {"N", STICKMAX_TABLE_BIN, "", std::to_string(table_entries - 1), std::to_string(table_entries), " 1 x", later},
+        {"N", STICKMAX_TABLE_BIN, "", std::to_string(table_entries - 1),
+         std::to_string(table_entries), " 1 x", later},
         {"N", STICKMAX_LAYERED_BIN, "", std::to_string(layered_top + 2), plus_one(layered_top + 2),
          " 10 0 1 2 3 4 5 6 7 8 9", layered_answer},
-        {"n", DOTPAIR_BUCKETS_BIN, "", std::to_string(bucket_records), plus_one(bucket_records), " 0 x", later},
-        {"n", DOTPAIR_SCAN_BIN, "", std::to_string(scan_records), plus_one(scan_records), " 0" + zero_records, "1 1\n"},
+        {"n", DOTPAIR_BUCKETS_BIN, "", std::to_string(bucket_records), plus_one(bucket_records),
+         " 0 x", later},
+        {"n", DOTPAIR_SCAN_BIN, "", std::to_string(scan_records), plus_one(scan_records),
+         " 0" + zero_records, "1 1\n"},
         {"n", FRACPROD_CLOSED_BIN, "", "9223372036854775807", "9223372036854775808", "", later},
-        {"smallest_n", FRACPROD_CLOSED_BIN, "", "-9223372036854775808", "-9223372036854775809", "", later},
-        {"smallest_n", FRACPROD_STEPWISE_BIN, "", "-9223372036854775808", "-9223372036854775809", "", "1 1"},
+        {"smallest_n", FRACPROD_CLOSED_BIN, "", "-9223372036854775808", "-9223372036854775809", "",
+         later},
+        {"smallest_n", FRACPROD_STEPWISE_BIN, "", "-9223372036854775808", "-9223372036854775809",
+         "", "1 1"},
         {"n", FRACPROD_DEFERRED_BIN, "", "18446744073709551615", "18446744073709551616", "", "0 0"},
         {"N", RANKWEIGHT_BIN, "", kI32Max, "2147483648", " x", later},
         {"n", CUTEDGE_COVER_BIN, "", kI32Max, "2147483648", " x", later},
@@ -84,19 +91,23 @@ std::vector<Limit> limits() {
 void check(const Limit& limit) {
     SCOPED_TRACE(limit.program + ": " + limit.largest + " accepted, " + limit.next + " refused");
     const RunOptions options{.timeout_seconds = 30};
-    const Outcome refused_word = run_program(limit.program, limit.before + "x" + limit.after, options);
+    const Outcome refused_word =
+        run_program(limit.program, limit.before + "x" + limit.after, options);
     expect_bad_input(limit.program, refused_word);
-    const Outcome refused = run_program(limit.program, limit.before + limit.next + limit.after, options);
+    const Outcome refused =
+        run_program(limit.program, limit.before + limit.next + limit.after, options);
     EXPECT_EQ(refused.status, 2) << describe(refused);
     EXPECT_EQ(refused.err, refused_word.err) << "the smallest refused size is refused as a size";
-    const Outcome accepted = run_program(limit.program, limit.before + limit.largest + limit.after, options);
+    const Outcome accepted =
+        run_program(limit.program, limit.before + limit.largest + limit.after, options);
     if (limit.answer) {
         expect_answer(accepted, *limit.answer, 0);
     } else if (accepted.status == 0) {
         EXPECT_EQ(accepted.err, "");
     } else {
         expect_bad_input(limit.program, accepted);
-        EXPECT_NE(accepted.err, refused_word.err) << "the largest size is accepted and the run goes on";
+        EXPECT_NE(accepted.err, refused_word.err)
+            << "the largest size is accepted and the run goes on";
     }
 }
 
@@ -112,9 +123,9 @@ std::vector<Limit> limits_of(const std::string& size) {
     return rows;
 }
 
-#define LIMIT_TABLE(size)                                                                    \
-    class Limits_##size : public testing::TestWithParam<Limit> {};                           \
-    TEST_P(Limits_##size, LargestAcceptedSmallestRefused) { check(GetParam()); }             \
+#define LIMIT_TABLE(size)                                                        \
+    class Limits_##size : public testing::TestWithParam<Limit> {};               \
+    TEST_P(Limits_##size, LargestAcceptedSmallestRefused) { check(GetParam()); } \
     INSTANTIATE_TEST_SUITE_P(, Limits_##size, testing::ValuesIn(limits_of(#size)), row_name<Limit>);
 LIMIT_TABLE(N)
 LIMIT_TABLE(n)
@@ -125,13 +136,15 @@ LIMIT_TABLE(k)
 
 TEST(Limits, EverySizeHasItsTable) {
     const std::set<std::string> tables = {"N", "n", "smallest_n", "m", "k"};
-    for (const Limit& limit : limits()) EXPECT_TRUE(tables.count(limit.size)) << "no table for " << limit.size;
+    for (const Limit& limit : limits())
+        EXPECT_TRUE(tables.count(limit.size)) << "no table for " << limit.size;
 }
 
 TEST(Limits, EveryProgram) {
     std::vector<std::string> names;
     for (const Limit& limit : limits()) {
-        if (std::find(names.begin(), names.end(), limit.name) == names.end()) names.push_back(limit.name);
+        if (std::find(names.begin(), names.end(), limit.name) == names.end())
+            names.push_back(limit.name);
     }
     expect_every_program(names);
 }

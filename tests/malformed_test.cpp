@@ -56,10 +56,14 @@ struct Width {
 
 Width width(Kind kind) {
     switch (kind) {
-        case Kind::s32: return {INT32_MIN, INT32_MAX, false};
-        case Kind::u32: return {0, UINT32_MAX, true};
-        case Kind::s64: return {INT64_MIN, INT64_MAX, false};
-        case Kind::u64: return {0, UINT64_MAX, true};
+        case Kind::s32:
+            return {INT32_MIN, INT32_MAX, false};
+        case Kind::u32:
+            return {0, UINT32_MAX, true};
+        case Kind::s64:
+            return {INT64_MIN, INT64_MAX, false};
+        case Kind::u64:
+            return {0, UINT64_MAX, true};
     }
     return {};
 }
@@ -77,7 +81,9 @@ std::string text(i128 v) {
 // One formatted extraction: whitespace skipped, an optional sign, at least one digit; a value
 // outside the width fails, and an unsigned kind negates a leading minus modulo 2^width.
 bool extract(const std::string& in, std::size_t& pos, Kind kind, i128& value) {
-    while (pos < in.size() && std::string_view(" \t\n\v\f\r").find(in[pos]) != std::string_view::npos) ++pos;
+    while (pos < in.size() &&
+           std::string_view(" \t\n\v\f\r").find(in[pos]) != std::string_view::npos)
+        ++pos;
     std::size_t i = pos;
     const bool minus = i < in.size() && in[i] == '-';
     if (i < in.size() && (in[i] == '-' || in[i] == '+')) ++i;
@@ -101,11 +107,13 @@ bool extract(const std::string& in, std::size_t& pos, Kind kind, i128& value) {
 
 // Reads the input as the program does. False when a read fails; `order` gets the token read at
 // each position.
-bool reads_all(const Program& p, const std::string& in, std::vector<const Token*>* order = nullptr) {
+bool reads_all(const Program& p, const std::string& in,
+               std::vector<const Token*>* order = nullptr) {
     std::size_t pos = 0;
     std::vector<i128> values;
     for (const Group& g : p.layout) {
-        const i128 times = g.count < 0 ? 1 : values.at(static_cast<std::size_t>(g.count)) + g.offset;
+        const i128 times =
+            g.count < 0 ? 1 : values.at(static_cast<std::size_t>(g.count)) + g.offset;
         for (i128 t = 0; t < times; ++t) {
             for (const Token& token : g.tokens) {
                 i128 v;
@@ -129,11 +137,35 @@ bool stream_reads(const std::string& in, i128& value) {
 
 // The model above decides which variants are malformed, so it must read exactly as streams do.
 TEST(Malformed, ExtractionModelReadsAsStreams) {
-    const char* tokens[] = {"", " ", "x", "-", "+", "+-1", "-+1", "12x", " \t\r\n+5", "0", "-0", "007", "-007",
-                            "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296",
-                            "-4294967295", "-4294967296", "9223372036854775807", "9223372036854775808",
-                            "-9223372036854775808", "-9223372036854775809", "18446744073709551615",
-                            "18446744073709551616", "-18446744073709551615", "-18446744073709551616",
+    const char* tokens[] = {"",
+                            " ",
+                            "x",
+                            "-",
+                            "+",
+                            "+-1",
+                            "-+1",
+                            "12x",
+                            " \t\r\n+5",
+                            "0",
+                            "-0",
+                            "007",
+                            "-007",
+                            "2147483647",
+                            "2147483648",
+                            "-2147483648",
+                            "-2147483649",
+                            "4294967295",
+                            "4294967296",
+                            "-4294967295",
+                            "-4294967296",
+                            "9223372036854775807",
+                            "9223372036854775808",
+                            "-9223372036854775808",
+                            "-9223372036854775809",
+                            "18446744073709551615",
+                            "18446744073709551616",
+                            "-18446744073709551615",
+                            "-18446744073709551616",
                             "123456789012345678901234567890"};
     for (const std::string in : tokens) {
         for (const Kind kind : {Kind::s32, Kind::u32, Kind::s64, Kind::u64}) {
@@ -192,13 +224,15 @@ std::vector<Variant> variants(const Program& p, const std::string& instance) {
         out.push_back({"cut before token " + std::to_string(k + 1), join(tokens, 0, k)});
         if (tokens[k].size() > 1) {
             const std::string head = join(tokens, 0, k) + (k == 0 ? "" : " ");
-            out.push_back({"cut inside token " + std::to_string(k + 1), head + tokens[k].substr(0, tokens[k].size() / 2)});
+            out.push_back({"cut inside token " + std::to_string(k + 1),
+                           head + tokens[k].substr(0, tokens[k].size() / 2)});
         }
     }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const Token& token = *order[k];
         const Width w = width(token.kind);
-        std::vector<std::string> by = {"x", "-", "1x", "", text(w.max + 1), text(w.is_unsigned ? -(w.max + 1) : w.min - 1)};
+        std::vector<std::string> by = {
+            "x", "-", "1x", "", text(w.max + 1), text(w.is_unsigned ? -(w.max + 1) : w.min - 1)};
         if (is_count(p, k)) {
             for (const i128 v : {i128{-1}, w.min, i128{2000000000}, w.max}) by.push_back(text(v));
         }
@@ -206,8 +240,9 @@ std::vector<Variant> variants(const Program& p, const std::string& instance) {
         for (const std::string& value : by) {
             std::vector<std::string> changed = tokens;
             changed[k] = value;
-            out.push_back({"token " + std::to_string(k + 1) + " (" + token.name + ") as '" + value + "'",
-                           join(changed, 0, changed.size())});
+            out.push_back(
+                {"token " + std::to_string(k + 1) + " (" + token.name + ") as '" + value + "'",
+                 join(changed, 0, changed.size())});
         }
     }
     return out;
@@ -246,7 +281,8 @@ constexpr Kind s32 = Kind::s32, u32 = Kind::u32, s64 = Kind::s64, u64 = Kind::u6
 
 // N, M, then M digits; N past the program's limit is refused before any table is built.
 std::vector<Group> stick_layout(const char* past_limit) {
-    return {{{{"N", s32, {past_limit, "-5", "-2147483646"}}, {"M", s32}}}, {{{"digit", s32, {"10", "-1"}}}, 1}};
+    return {{{{"N", s32, {past_limit, "-5", "-2147483646"}}, {"M", s32}}},
+            {{{"digit", s32, {"10", "-1"}}}, 1}};
 }
 const std::vector<std::string> kStickInstances = {"7 2 1 7", "13 2 8 0", "6 3 0 1 9", "5 1 1"};
 
@@ -256,28 +292,51 @@ std::vector<Group> pair_layout(Kind component, const std::vector<std::string>& n
 }
 
 // Every program, with its token layout: names, kinds, which token counts which group. Extra values
-// stay quick by contract: a size past its limit, or a count the input cannot back. Sizes that are in
-// range but not backed by tokens (stickmax N, cutedge_cover n, trinomial n, tiersum n, a stepwise n)
-// ask for long specified work, so they get none.
+// stay quick by contract: a size past its limit, or a count the input cannot back. Sizes that are
+// in range but not backed by tokens (stickmax N, cutedge_cover n, trinomial n, tiersum n, a
+// stepwise n) ask for long specified work, so they get none.
 std::vector<Program> programs() {
     std::vector<Program> all = {
         {"stickmax_table", STICKMAX_TABLE_BIN, stick_layout("1073741823"), kStickInstances},
         {"stickmax_layered", STICKMAX_LAYERED_BIN, stick_layout("100009"), kStickInstances},
-        {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, pair_layout(s32, {"1073741823", "1073741824"}),
+        {"dotpair_buckets",
+         DOTPAIR_BUCKETS_BIN,
+         pair_layout(s32, {"1073741823", "1073741824"}),
          {"1 25 3 4", "2 5 5 0 1 7", "4 12 6 0 0 3 2 4 1 2"}},
-        {"dotpair_scan", DOTPAIR_SCAN_BIN, pair_layout(u32, {"200000", "200001"}),
+        {"dotpair_scan",
+         DOTPAIR_SCAN_BIN,
+         pair_layout(u32, {"200000", "200001"}),
          {"1 25 3 4", "2 -1 -1 0 1 0", "3 10 1 1 2 1 3 1"}},
-        {"fracprod_closed", FRACPROD_CLOSED_BIN, {{{{"n", s64}}}}, {"3", "-3", "9223372036854775807"}},
+        {"fracprod_closed",
+         FRACPROD_CLOSED_BIN,
+         {{{{"n", s64}}}},
+         {"3", "-3", "9223372036854775807"}},
         {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, {{{{"n", s64}}}}, {"12", "-1"}},
-        {"fracprod_deferred", FRACPROD_DEFERRED_BIN, {{{{"n", u64, {"18446744073709551615"}}}}}, {"12", "33"}},
-        {"rankweight", RANKWEIGHT_BIN, {{{{"N", s32}}}, {{{"value", s32}}, 0}},
+        {"fracprod_deferred",
+         FRACPROD_DEFERRED_BIN,
+         {{{{"n", u64, {"18446744073709551615"}}}}},
+         {"12", "33"}},
+        {"rankweight",
+         RANKWEIGHT_BIN,
+         {{{{"N", s32}}}, {{{"value", s32}}, 0}},
          {"0", "3 1 2 3", "5 -5 4 -2147483648 2147483647 1"}},
-        {"cutedge_cover", CUTEDGE_COVER_BIN, {{{{"n", s32, {"0", "-1"}}, {"m", s32}}}, {{{"a", s32, {"0"}}, {"b", s32}}, 1}},
-         {"1 0", "4 3 1 2 2 3 3 4", "4 4 1 2 2 3 3 1 3 4", "4 3 1 2 2 3 3 1"}, 1},
-        {"trinomial", TRINOMIAL_BIN, {{{{"n", u32}, {"k", u32, {"4294967295"}}}}}, {"3 3", "0 0", "5 5", "2 5"}},
-        {"treebalance", TREEBALANCE_BIN, {{{{"n", s32}}}, {{{"parent", s64, {"-1"}}}, 0, -1}, {{{"value", s32}}, 0}},
+        {"cutedge_cover",
+         CUTEDGE_COVER_BIN,
+         {{{{"n", s32, {"0", "-1"}}, {"m", s32}}}, {{{"a", s32, {"0"}}, {"b", s32}}, 1}},
+         {"1 0", "4 3 1 2 2 3 3 4", "4 4 1 2 2 3 3 1 3 4", "4 3 1 2 2 3 3 1"},
+         1},
+        {"trinomial",
+         TRINOMIAL_BIN,
+         {{{{"n", u32}, {"k", u32, {"4294967295"}}}}},
+         {"3 3", "0 0", "5 5", "2 5"}},
+        {"treebalance",
+         TREEBALANCE_BIN,
+         {{{{"n", s32}}}, {{{"parent", s64, {"-1"}}}, 0, -1}, {{{"value", s32}}, 0}},
          {"3 0 0 5 2 1", "1 -7", "3 2 1 4 100 200", "4 0 1 2 1 2 3 4"}},
-        {"tiersum", TIERSUM_BIN, {{{{"n", u64, {"0", "4294967295"}}, {"m", u64}}}}, {"3 7", "1 0", "10 3"}},
+        {"tiersum",
+         TIERSUM_BIN,
+         {{{{"n", u64, {"0", "4294967295"}}, {"m", u64}}}},
+         {"3 7", "1 0", "10 3"}},
     };
     return all;
 }
@@ -289,6 +348,8 @@ TEST(MalformedTable, NamesEveryProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Malformed, testing::ValuesIn(programs()),
-                         [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+                         [](const testing::TestParamInfo<Program>& program) {
+                             return program.param.name;
+                         });
 
 }  // namespace

@@ -46,11 +46,11 @@ u64 need(u64 bytes) { return bytes + bytes / 512 + kProcess; }
 struct Program {
     std::string name;
     std::string bin;
-    std::string what;   // the table's name in the refusal
-    std::string in;     // an instance with a small table
+    std::string what;  // the table's name in the refusal
+    std::string in;    // an instance with a small table
     std::string out;
-    u64 bytes;          // its table
-    std::string big_in; // an instance with a table of hundreds of MB
+    u64 bytes;           // its table
+    std::string big_in;  // an instance with a table of hundreds of MB
     u64 big_bytes;
 };
 
@@ -64,14 +64,14 @@ std::string records(int n) {
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> all = {
-        {"stickmax_table", STICKMAX_TABLE_BIN, "the length table", "100000 2 1 7\n", std::string(50000, '1') + "\n",
-         400004, "100000000 2 1 7\n", 400000004},
-        {"stickmax_layered", STICKMAX_LAYERED_BIN, "the block of layers", "1000 1 1\n", std::string(500, '1') + "\n",
-         500 * 12504, "100008 1 1\n", 50004ULL * 12504},
-        {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "the bucket table", records(1000), "1 1\n", (6 * 1000 + 4) * 4,
-         records(2000000), (6ULL * 2000000 + 4) * 4},
-        {"trinomial", TRINOMIAL_BIN, "the factorial table", "100000 100000\n", "916785168\n", 100001 * 8,
-         "100000000 100000000\n", 100000001ULL * 8},
+        {"stickmax_table", STICKMAX_TABLE_BIN, "the length table", "100000 2 1 7\n",
+         std::string(50000, '1') + "\n", 400004, "100000000 2 1 7\n", 400000004},
+        {"stickmax_layered", STICKMAX_LAYERED_BIN, "the block of layers", "1000 1 1\n",
+         std::string(500, '1') + "\n", 500 * 12504, "100008 1 1\n", 50004ULL * 12504},
+        {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "the bucket table", records(1000), "1 1\n",
+         (6 * 1000 + 4) * 4, records(2000000), (6ULL * 2000000 + 4) * 4},
+        {"trinomial", TRINOMIAL_BIN, "the factorial table", "100000 100000\n", "916785168\n",
+         100001 * 8, "100000000 100000000\n", 100000001ULL * 8},
     };
     return all;
 }
@@ -95,32 +95,40 @@ const std::string kMounts =
 
 std::string meminfo(u64 available_kb, u64 swap_kb, bool swap_line = true) {
     std::ostringstream s;
-    s << "MemTotal:       32768000 kB\nMemFree:         1024000 kB\nMemAvailable:   " << available_kb
-      << " kB\nBuffers:           10240 kB\nCached:          2048000 kB\nSwapCached:            0 kB\n"
+    s << "MemTotal:       32768000 kB\nMemFree:         1024000 kB\nMemAvailable:   "
+      << available_kb
+      << " kB\nBuffers:           10240 kB\nCached:          2048000 kB\nSwapCached:            0 "
+         "kB\n"
       << "SwapTotal:      " << swap_kb << " kB\n";
     if (swap_line) s << "SwapFree:       " << swap_kb << " kB\n";
     s << "HugePages_Total:       0\nHugepagesize:       2048 kB\n";
     return s.str();
 }
 
-std::string at(const std::string& dir, const std::string& file) { return dir.empty() ? file : dir + "/" + file; }
+std::string at(const std::string& dir, const std::string& file) {
+    return dir.empty() ? file : dir + "/" + file;
+}
 
 // A cgroup v2 level: memory.max (absent when empty), memory.current (absent when "") and
 // memory.stat with `cache` inactive file bytes (and as much active file cache, not reclaimable).
-void v2(Host& h, const std::string& dir, const std::string& max, const std::string& current, u64 cache) {
+void v2(Host& h, const std::string& dir, const std::string& max, const std::string& current,
+        u64 cache) {
     if (!max.empty()) h.files[at(dir, "memory.max")] = max + "\n";
     if (!current.empty()) h.files[at(dir, "memory.current")] = current + "\n";
-    h.files[at(dir, "memory.stat")] = "anon 104857600\nfile " + std::to_string(2 * cache) +
-                                      "\nkernel 4096000\nactive_anon 0\ninactive_anon 104857600\nactive_file " +
-                                      std::to_string(cache) + "\ninactive_file " + std::to_string(cache) +
-                                      "\nunevictable 0\n";
+    h.files[at(dir, "memory.stat")] =
+        "anon 104857600\nfile " + std::to_string(2 * cache) +
+        "\nkernel 4096000\nactive_anon 0\ninactive_anon 104857600\nactive_file " +
+        std::to_string(cache) + "\ninactive_file " + std::to_string(cache) + "\nunevictable 0\n";
 }
 
 Host v2_host(const std::string& path, const std::string& point = "/sys/fs/cgroup") {
-    Host h{meminfo(64 * kMiB, 0), "0::" + path + "\n",
-           kMounts + "30 24 0:26 / " + point + " rw,nosuid,nodev,noexec,relatime shared:4 - cgroup2 cgroup2 rw,nsdelegate\n",
+    Host h{meminfo(64 * kMiB, 0),
+           "0::" + path + "\n",
+           kMounts + "30 24 0:26 / " + point +
+               " rw,nosuid,nodev,noexec,relatime shared:4 - cgroup2 cgroup2 rw,nsdelegate\n",
            {}};
-    h.files["memory.stat"] = "anon 5000000000\nfile 9000000000\ninactive_file 8000000000\n";  // the root: no limit
+    h.files["memory.stat"] =
+        "anon 5000000000\nfile 9000000000\ninactive_file 8000000000\n";  // the root: no limit
     return h;
 }
 
@@ -129,12 +137,12 @@ void v1(Host& h, const std::string& dir, u64 limit, u64 usage, u64 own_cache, u6
         u64 hierarchical = kV1Unlimited) {
     h.files[at(dir, "memory.limit_in_bytes")] = std::to_string(limit) + "\n";
     h.files[at(dir, "memory.usage_in_bytes")] = std::to_string(usage) + "\n";
-    h.files[at(dir, "memory.stat")] = "cache " + std::to_string(2 * total_cache) + "\nrss 104857600\ninactive_file " +
-                                      std::to_string(own_cache) + "\nactive_file " + std::to_string(own_cache) +
-                                      "\nhierarchical_memory_limit " + std::to_string(hierarchical) +
-                                      "\ntotal_cache " + std::to_string(2 * total_cache) + "\ntotal_inactive_file " +
-                                      std::to_string(total_cache) + "\ntotal_active_file " +
-                                      std::to_string(total_cache) + "\n";
+    h.files[at(dir, "memory.stat")] =
+        "cache " + std::to_string(2 * total_cache) + "\nrss 104857600\ninactive_file " +
+        std::to_string(own_cache) + "\nactive_file " + std::to_string(own_cache) +
+        "\nhierarchical_memory_limit " + std::to_string(hierarchical) + "\ntotal_cache " +
+        std::to_string(2 * total_cache) + "\ntotal_inactive_file " + std::to_string(total_cache) +
+        "\ntotal_active_file " + std::to_string(total_cache) + "\n";
 }
 
 // Memory with the others in their own hierarchies, as systemd mounts them; the root level has no
@@ -142,11 +150,14 @@ void v1(Host& h, const std::string& dir, u64 limit, u64 usage, u64 own_cache, u6
 Host v1_host(const std::string& path, const std::string& controllers = "memory",
              const std::string& point = "/sys/fs/cgroup/memory", const std::string& root = "/") {
     Host h{meminfo(64 * kMiB, 0),
-           "12:pids:/\n11:name=systemd:" + path + "\n4:" + controllers + ":" + path + "\n1:cpuset:/\n0::/\n",
-           kMounts + "30 24 0:26 / /sys/fs/cgroup rw - tmpfs tmpfs rw,mode=755\n"
-                     "31 30 0:27 / /sys/fs/cgroup/systemd rw - cgroup cgroup rw,xattr,name=systemd\n"
-                     "32 30 0:28 / /sys/fs/cgroup/cpuset rw - cgroup cgroup rw,cpuset\n"
-                     "33 30 0:29 " + root + " " + point + " rw,nosuid shared:9 - cgroup cgroup rw," + controllers + "\n",
+           "12:pids:/\n11:name=systemd:" + path + "\n4:" + controllers + ":" + path +
+               "\n1:cpuset:/\n0::/\n",
+           kMounts +
+               "30 24 0:26 / /sys/fs/cgroup rw - tmpfs tmpfs rw,mode=755\n"
+               "31 30 0:27 / /sys/fs/cgroup/systemd rw - cgroup cgroup rw,xattr,name=systemd\n"
+               "32 30 0:28 / /sys/fs/cgroup/cpuset rw - cgroup cgroup rw,cpuset\n"
+               "33 30 0:29 " +
+               root + " " + point + " rw,nosuid shared:9 - cgroup cgroup rw," + controllers + "\n",
            {}};
     return h;
 }
@@ -170,23 +181,61 @@ struct Row {
 
 const std::vector<Row> kRows = {
     {"meminfo: available plus free swap, in KiB",
-     [](u64 room) { Host h = v2_host("/"); h.meminfo = meminfo(room / 1024 - 3000, 3000); return h; }, true, true},
+     [](u64 room) {
+         Host h = v2_host("/");
+         h.meminfo = meminfo(room / 1024 - 3000, 3000);
+         return h;
+     },
+     true, true},
     {"meminfo: no SwapFree line counts as no swap",
-     [](u64 room) { Host h = v2_host("/"); h.meminfo = meminfo(room / 1024, 0, false); return h; }, true, true},
+     [](u64 room) {
+         Host h = v2_host("/");
+         h.meminfo = meminfo(room / 1024, 0, false);
+         return h;
+     },
+     true, true},
     {"meminfo: MemAvailable of 2^54 KiB is no limit",
-     [](u64) { Host h = v2_host("/"); h.meminfo = meminfo(1ULL << 54, 0); return h; }, false},
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = meminfo(1ULL << 54, 0);
+         return h;
+     },
+     false},
     {"meminfo: available plus swap of 2^64 bytes is no limit",
-     [](u64) { Host h = v2_host("/"); h.meminfo = meminfo(1ULL << 53, 1ULL << 53); return h; }, false},
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = meminfo(1ULL << 53, 1ULL << 53);
+         return h;
+     },
+     false},
     {"meminfo: MemAvailable that is not a number is no limit",
-     [](u64) { Host h = v2_host("/"); h.meminfo = "MemTotal: 1000 kB\nMemAvailable: 12x45 kB\nSwapFree: 0 kB\n"; return h; },
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = "MemTotal: 1000 kB\nMemAvailable: 12x45 kB\nSwapFree: 0 kB\n";
+         return h;
+     },
      false},
     {"meminfo: MemAvailable beyond 64 bits is no limit",
-     [](u64) { Host h = v2_host("/"); h.meminfo = "MemAvailable: 123456789012345678901234 kB\nSwapFree: 0 kB\n"; return h; },
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = "MemAvailable: 123456789012345678901234 kB\nSwapFree: 0 kB\n";
+         return h;
+     },
      false},
     {"meminfo: an endless file is not waited for",
-     [](u64) { Host h = v2_host("/"); h.meminfo = kZero; return h; }, false},
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = kZero;
+         return h;
+     },
+     false},
     {"meminfo: a FIFO without a writer is not waited for",
-     [](u64) { Host h = v2_host("/"); h.meminfo = kFifo; return h; }, false},
+     [](u64) {
+         Host h = v2_host("/");
+         h.meminfo = kFifo;
+         return h;
+     },
+     false},
     {"v2: the own cgroup's memory.max less its usage",
      [](u64 room) {
          Host h = v2_host("/user.slice/job");
@@ -197,7 +246,8 @@ const std::vector<Row> kRows = {
     {"v2: an ancestor's limit, the least room on the path",
      [](u64 room) {
          Host h = v2_host("/ci/job/step");
-         v2(h, "ci", std::to_string(room + 900 * kMiB), std::to_string(800 * kMiB), 0);  // 100 MiB more
+         v2(h, "ci", std::to_string(room + 900 * kMiB), std::to_string(800 * kMiB),
+            0);  // 100 MiB more
          v2(h, "ci/job", std::to_string(room + 300 * kMiB), std::to_string(300 * kMiB), 0);
          v2(h, "ci/job/step", "max", std::to_string(10 * kMiB), 0);
          return h;
@@ -205,7 +255,8 @@ const std::vector<Row> kRows = {
     {"v2: inactive file cache is not counted as used",
      [](u64 room) {
          Host h = v2_host("/job");
-         v2(h, "job", std::to_string(room + 600 * kMiB - 500 * kMiB), std::to_string(600 * kMiB), 500 * kMiB);
+         v2(h, "job", std::to_string(room + 600 * kMiB - 500 * kMiB), std::to_string(600 * kMiB),
+            500 * kMiB);
          return h;
      }},
     {"v2: a memory.max that is not a number is no limit, the parent's counts",
@@ -297,7 +348,8 @@ const std::vector<Row> kRows = {
          h.cgroup += "0::/b\n";
          h.mountinfo += "40 30 0:40 / /sys/fs/cgroup/unified rw - cgroup2 cgroup2 rw\n";
          v1(h, "memory/a", room + kMiB, kMiB, 0, 0, room + kMiB);
-         v2(h, "unified/b", std::to_string(room + 4 * kMiB + 2 * kMiB), std::to_string(2 * kMiB), 0);
+         v2(h, "unified/b", std::to_string(room + 4 * kMiB + 2 * kMiB), std::to_string(2 * kMiB),
+            0);
          return h;
      }},
 };
@@ -329,21 +381,27 @@ std::string slurp(const std::filesystem::path& path) {
 }
 
 // In the child: enters a new user and mount namespace, binds the host's files and runs `bin`.
-[[noreturn]] void enter_host(const std::filesystem::path& dir, const Host& h, const std::string& bin, uid_t uid,
-                             gid_t gid) {
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) trouble("cannot make a user and mount namespace");
+[[noreturn]] void enter_host(const std::filesystem::path& dir, const Host& h,
+                             const std::string& bin, uid_t uid, gid_t gid) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        trouble("cannot make a user and mount namespace");
     const auto write_file = [](const char* path, const std::string& text) {
         const int fd = ::open(path, O_WRONLY);
-        const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        const bool ok =
+            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         if (fd >= 0) ::close(fd);
         return ok;
     };
     write_file("/proc/self/setgroups", "deny");
-    if (!write_file("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")) trouble("cannot map the user");
-    if (!write_file("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) trouble("cannot map the group");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) trouble("cannot make the mounts private");
+    if (!write_file("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1"))
+        trouble("cannot map the user");
+    if (!write_file("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+        trouble("cannot map the group");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        trouble("cannot make the mounts private");
     const auto bind = [&](const std::string& from, const char* onto) {
-        if (::mount(from.c_str(), onto, nullptr, MS_BIND, nullptr) != 0) trouble(std::string("cannot bind over ") + onto);
+        if (::mount(from.c_str(), onto, nullptr, MS_BIND, nullptr) != 0)
+            trouble(std::string("cannot bind over ") + onto);
     };
     const auto source = [&](const std::string& text, const char* name) {
         if (text == kZero) return std::string("/dev/zero");
@@ -360,7 +418,8 @@ std::string slurp(const std::filesystem::path& path) {
 
 // Runs the program on `in` under the host's figures, with a time-out (a run that waits on a file
 // never ends by itself).
-Result run_on(const Host& h, const std::string& program, const std::string& in, double timeout_seconds = 20) {
+Result run_on(const Host& h, const std::string& program, const std::string& in,
+              double timeout_seconds = 20) {
     const std::string bin = resolve_program(program);
     char name[] = "/tmp/memory_test.XXXXXX";
     if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -398,7 +457,8 @@ Result run_on(const Host& h, const std::string& program, const std::string& in, 
     for (;;) {
         const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
-        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(timeout_seconds)) {
+        if (std::chrono::steady_clock::now() - start >
+            std::chrono::duration<double>(timeout_seconds)) {
             ::kill(pid, SIGKILL);
             ::wait4(pid, &status, 0, &usage);
             run.r.timed_out = true;
@@ -441,7 +501,8 @@ void check_row(const Program& p, const Row& row) {
     const u64 step = row.in_kib ? 1024 : 1;
     const u64 below = (needed - 1) / step * step, enough = (needed + step - 1) / step * step;
     {
-        SCOPED_TRACE("room " + std::to_string(below) + ", one step short of " + std::to_string(needed));
+        SCOPED_TRACE("room " + std::to_string(below) + ", one step short of " +
+                     std::to_string(needed));
         const Result run = run_on(row.host(below), p.bin, p.in);
         EXPECT_EQ(run.r.err, refusal(p, p.bytes, below - p.bytes / 512 - kProcess));
         EXPECT_EQ(run.r.status, 2) << describe(run.r);
@@ -455,11 +516,11 @@ void check_row(const Program& p, const Row& row) {
 
 // A test whose body is a function, for tests registered one by one.
 class RowTest : public testing::Test {
-  public:
+public:
     explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
     void TestBody() override { body_(); }
 
-  private:
+private:
     std::function<void()> body_;
 };
 
@@ -469,7 +530,9 @@ const bool kRegistered = [] {
         for (const Program& p : programs()) {
             const std::string test = "Cases/" + test_name(row.name) + "/" + p.name;
             testing::RegisterTest("Memory", test.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                                  [&row, &p]() -> testing::Test* { return new RowTest([&row, &p] { check_row(p, row); }); });
+                                  [&row, &p]() -> testing::Test* {
+                                      return new RowTest([&row, &p] { check_row(p, row); });
+                                  });
         }
     }
     return true;
@@ -489,7 +552,8 @@ TEST_P(Memory, RefusedTableIsNotTouched) {
     const Result big = run_on(h, p.bin, p.big_in, 120);
     EXPECT_EQ(big.r.err, refusal(p, p.big_bytes, 16 * kMiB - p.big_bytes / 512 - kProcess));
     EXPECT_EQ(big.r.status, 2) << describe(big.r);
-    EXPECT_LT(static_cast<u64>(std::max(0L, big.peak_kib - small.peak_kib)) * 1024, p.big_bytes / 4 * 3)
+    EXPECT_LT(static_cast<u64>(std::max(0L, big.peak_kib - small.peak_kib)) * 1024,
+              p.big_bytes / 4 * 3)
         << "peak " << big.peak_kib << " KiB, with a small table " << small.peak_kib << " KiB";
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 struct Row {
     std::string in;
-    std::string err;  // the whole of stderr, after "<program>: "; <M> stands for the machine's figure
+    std::string
+        err;  // the whole of stderr, after "<program>: "; <M> stands for the machine's figure
     RunOptions options = {};
 };
 
@@ -42,9 +43,11 @@ void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 const std::string kS32 = "an integer from -2147483648 to 2147483647";
 const std::string kS64 = "an integer from -9223372036854775808 to 9223372036854775807";
 const std::string kU32 = "an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
-const std::string kU64 = "an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
+const std::string kU64 =
+    "an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
 
-std::vector<Row> stick_rows(const std::string& limit, const std::string& too_many, const Row& refused) {
+std::vector<Row> stick_rows(const std::string& limit, const std::string& too_many,
+                            const Row& refused) {
     const std::string N = "N: expected an integer from -2147483648 to " + limit;
     const std::string M = "M: expected " + kS32;
     std::vector<Row> rows{
@@ -72,19 +75,25 @@ void expect_err(const std::string& err, const std::string& expected) {
         return;
     }
     const std::string before = expected.substr(0, at), after = expected.substr(at + 3);
-    const bool same = err.size() > before.size() + after.size() && err.starts_with(before) && err.ends_with(after) &&
-                      err.find_first_not_of("0123456789", before.size()) == err.size() - after.size();
+    const bool same =
+        err.size() > before.size() + after.size() && err.starts_with(before) &&
+        err.ends_with(after) &&
+        err.find_first_not_of("0123456789", before.size()) == err.size() - after.size();
     EXPECT_TRUE(same) << "stderr: " << err << "expected: " << expected;
 }
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> all = [] {
         const std::string buckets_n =
-            "n: expected an integer from 0 to 1073741823 (the component arrays hold at most 2^30 - 1 records)";
+            "n: expected an integer from 0 to 1073741823 (the component arrays hold at most 2^30 - "
+            "1 records)";
         const std::string buckets_record = "record %: expected two integers from 0 to 2147483647";
         const std::string scan_n =
-            "n: expected an integer from -2147483648 to 200000 (the record arrays hold at most 200000 records)";
-        const std::string scan_record = "record %: expected two integers from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+            "n: expected an integer from -2147483648 to 200000 (the record arrays hold at most "
+            "200000 records)";
+        const std::string scan_record =
+            "record %: expected two integers from 0 to 4294967295 (a leading minus wraps modulo "
+            "2^32)";
         const auto at = [](std::string message, const char* position) {
             return message.replace(message.find('%'), 1, position);
         };
@@ -93,16 +102,20 @@ const std::vector<Program>& programs() {
         const std::string cover_m = "m: expected an integer from 0 to 2147483647";
         const std::string tree_n = "n: expected an integer from 1 to 2147483647";
         const std::string tiers_n =
-            "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading minus wraps "
+            "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a "
+            "leading minus wraps "
             "modulo 2^64)";
         return std::vector<Program>{
             {"stickmax_table", STICKMAX_TABLE_BIN, "3 1 7",
-             stick_rows("1073741822 (the length table holds at most 2^30 - 1 entries)", "1073741823",
-                        {"100000000 1 1", "out of memory: 402097156 bytes asked for", kSmallSpace})},
+             stick_rows(
+                 "1073741822 (the length table holds at most 2^30 - 1 entries)", "1073741823",
+                 {"100000000 1 1", "out of memory: 402097156 bytes asked for", kSmallSpace})},
             {"stickmax_layered", STICKMAX_LAYERED_BIN, "3 1 7",
              stick_rows("100008 (the layers hold totals up to 100006)", "100009",
                         {"100008 1 1", "out of memory: 625250016 bytes asked for", kSmallSpace})},
-            {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "1 2 1 1",
+            {"dotpair_buckets",
+             DOTPAIR_BUCKETS_BIN,
+             "1 2 1 1",
              {
                  {"", buckets_n},
                  {"-1 5", buckets_n},
@@ -116,7 +129,9 @@ const std::vector<Program>& programs() {
                  {"2 5 1 2147483648 3 4", at(buckets_record, "1 of 2")},
                  {"2 5 1 2.5 3 4", at(buckets_record, "1 of 2")},
              }},
-            {"dotpair_scan", DOTPAIR_SCAN_BIN, "1 2 1 1",
+            {"dotpair_scan",
+             DOTPAIR_SCAN_BIN,
+             "1 2 1 1",
              {
                  {"", scan_n},
                  {"200001 5", scan_n},
@@ -128,15 +143,25 @@ const std::vector<Program>& programs() {
                  {"2 5 1 2.5 3 4", at(scan_record, "1 of 2")},
                  {"2 5 1 2 3", at(scan_record, "2 of 2")},
              }},
-            {"fracprod_closed", FRACPROD_CLOSED_BIN, "3",
-             {{"", "n: expected " + kS64}, {"9223372036854775808", "n: expected " + kS64}, {"x", "n: expected " + kS64}}},
-            {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, "3",
+            {"fracprod_closed",
+             FRACPROD_CLOSED_BIN,
+             "3",
+             {{"", "n: expected " + kS64},
+              {"9223372036854775808", "n: expected " + kS64},
+              {"x", "n: expected " + kS64}}},
+            {"fracprod_stepwise",
+             FRACPROD_STEPWISE_BIN,
+             "3",
              {{"", "n: expected " + kS64}, {"-9223372036854775809", "n: expected " + kS64}}},
-            {"fracprod_deferred", FRACPROD_DEFERRED_BIN, "3",
+            {"fracprod_deferred",
+             FRACPROD_DEFERRED_BIN,
+             "3",
              {{"", "n: expected " + kU64},
               {"18446744073709551616", "n: expected " + kU64},
               {"-18446744073709551616", "n: expected " + kU64}}},
-            {"rankweight", RANKWEIGHT_BIN, "1 5",
+            {"rankweight",
+             RANKWEIGHT_BIN,
+             "1 5",
              {
                  {"", rank_N},
                  {"-1 5", rank_N},
@@ -148,7 +173,9 @@ const std::vector<Program>& programs() {
                  {"3 1 2.5 7", "value 2 of 3: expected " + kS32},
                  {"100000000", "out of memory: 67108864 bytes asked for", kSmallSpace},
              }},
-            {"cutedge_cover", CUTEDGE_COVER_BIN, "2 1 1 2",
+            {"cutedge_cover",
+             CUTEDGE_COVER_BIN,
+             "2 1 1 2",
              {
                  {"", cover_n},
                  {"0 0", cover_n},
@@ -161,7 +188,9 @@ const std::vector<Program>& programs() {
                  {"3 2 1 2 2", "edge 2 of 2: expected two vertex numbers from 1 to 3"},
                  {"3 2 1 2.5 2 3", "edge 1 of 2: expected two vertex numbers from 1 to 3"},
              }},
-            {"trinomial", TRINOMIAL_BIN, "3 3",
+            {"trinomial",
+             TRINOMIAL_BIN,
+             "3 3",
              {
                  {"", "n: expected " + kU32},
                  {"4294967296 0", "n: expected " + kU32},
@@ -170,11 +199,15 @@ const std::vector<Program>& programs() {
                  {"3", "k: expected " + kU32},
                  {"3 4294967296", "k: expected " + kU32},
                  {"100000000 5", "out of memory: 802097160 bytes asked for", kSmallSpace},
-                 // More than the machine has: refused by the memory check before anything is mapped.
-                 {"4294967295 5", "out of memory: the factorial table needs 34359738368 bytes, <M> are available",
+                 // More than the machine has: refused by the memory check before anything is
+                 // mapped.
+                 {"4294967295 5",
+                  "out of memory: the factorial table needs 34359738368 bytes, <M> are available",
                   kSmallSpace},
              }},
-            {"treebalance", TREEBALANCE_BIN, "1 5",
+            {"treebalance",
+             TREEBALANCE_BIN,
+             "1 5",
              {
                  {"", tree_n},
                  {"0", tree_n},
@@ -190,7 +223,9 @@ const std::vector<Program>& programs() {
                  {"2 0 5.5 1", "value 1 of 2: expected " + kS32},
                  {"1 2147483648", "value 1 of 1: expected " + kS32},
              }},
-            {"tiersum", TIERSUM_BIN, "3 7",
+            {"tiersum",
+             TIERSUM_BIN,
+             "3 7",
              {
                  {"", tiers_n},
                  {"0 5", tiers_n},
@@ -213,10 +248,13 @@ class Messages : public testing::TestWithParam<Program> {};
 TEST_P(Messages, Exact) {
     const Program& p = GetParam();
     std::vector<Row> rows = p.rows;
-    rows.push_back({p.answered, "cannot read the input: Is a directory", RunOptions{.input = Input::directory}});
-    rows.push_back({p.answered, "cannot write the answer: No space left on device", RunOptions{.output = Output::full}});
+    rows.push_back({p.answered, "cannot read the input: Is a directory",
+                    RunOptions{.input = Input::directory}});
+    rows.push_back({p.answered, "cannot write the answer: No space left on device",
+                    RunOptions{.output = Output::full}});
     for (Row& row : rows) row.err = p.name + ": " + row.err + "\n";
-    rows.push_back({p.answered, "usage: " + p.name + " < instance\n", RunOptions{.arguments = {"-"}}});
+    rows.push_back(
+        {p.answered, "usage: " + p.name + " < instance\n", RunOptions{.arguments = {"-"}}});
     for (const Row& row : rows) {
         if (row.options.address_space_bytes != 0 && !kSpaceLimits) continue;
         SCOPED_TRACE("stdin: '" + row.in + "'");
@@ -234,6 +272,8 @@ TEST(MessagesTable, NamesEveryProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Messages, testing::ValuesIn(programs()),
-                         [](const testing::TestParamInfo<Program>& program) { return program.param.name; });
+                         [](const testing::TestParamInfo<Program>& program) {
+                             return program.param.name;
+                         });
 
 }  // namespace

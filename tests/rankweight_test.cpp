@@ -91,7 +91,8 @@ std::string model(std::vector<long long> values) {
             const std::size_t j = n - 1 - r;
             if (j + 1 < h) continue;
             i128 binom = 1;  // C(j, h - 1) exactly
-            for (std::size_t i = 1; i < h; ++i) binom = binom * static_cast<i128>(j - h + 1 + i) / static_cast<i128>(i);
+            for (std::size_t i = 1; i < h; ++i)
+                binom = binom * static_cast<i128>(j - h + 1 + i) / static_cast<i128>(i);
             total += binom * square * values[r];
         }
     } else {
@@ -118,14 +119,18 @@ TEST_F(Rankweight, MatchesBruteForceSums) {
     std::mt19937_64 rng(998244353);
     auto value = [&](int kind) -> long long {
         switch (kind) {
-            case 0: return static_cast<long long>(rng() % 7) - 3;  // many repeats
-            case 1: return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
-            default: return rng() % 2 == 0 ? INT32_MIN + static_cast<long long>(rng() % 3)
-                                           : INT32_MAX - static_cast<long long>(rng() % 3);
+            case 0:
+                return static_cast<long long>(rng() % 7) - 3;  // many repeats
+            case 1:
+                return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
+            default:
+                return rng() % 2 == 0 ? INT32_MIN + static_cast<long long>(rng() % 3)
+                                      : INT32_MAX - static_cast<long long>(rng() % 3);
         }
     };
     for (int iter = 0; iter < 240; ++iter) {
-        const std::size_t n = iter < 200 ? static_cast<std::size_t>(iter % 25) + 1 : 100 + rng() % 3000;
+        const std::size_t n =
+            iter < 200 ? static_cast<std::size_t>(iter % 25) + 1 : 100 + rng() % 3000;
         std::vector<long long> values(n);
         const int kind = iter % 3;
         for (long long& v : values) v = value(kind);
@@ -151,12 +156,14 @@ std::string sorted_model(std::vector<long long> values) {
     std::vector<long long> fact(n + 1, 1), inverse(n + 1, 1);
     for (std::size_t i = 1; i <= n; ++i) fact[i] = fact[i - 1] * static_cast<long long>(i) % kP;
     inverse[n] = power(fact[n], kP - 2);
-    for (std::size_t i = n; i >= 1; --i) inverse[i - 1] = inverse[i] * static_cast<long long>(i) % kP;
+    for (std::size_t i = n; i >= 1; --i)
+        inverse[i - 1] = inverse[i] * static_cast<long long>(i) % kP;
     const long long square = fact[h] * fact[h] % kP;
     long long total = 0;
     for (std::size_t r = 0; r + h <= n; ++r) {
         const std::size_t j = n - 1 - r;
-        const long long weight = fact[j] * inverse[h - 1] % kP * inverse[j - h + 1] % kP * square % kP;
+        const long long weight =
+            fact[j] * inverse[h - 1] % kP * inverse[j - h + 1] % kP * square % kP;
         total = ((total + weight * (values[r] % kP)) % kP + kP) % kP;
     }
     return std::to_string(total) + "\n";
@@ -168,10 +175,11 @@ std::string sorted_model(std::vector<long long> values) {
 // a part is sorted by comparisons (64) or split by its top byte first (32768).
 TEST_F(Rankweight, OrdersAsASortAcrossKeyBytes) {
     std::mt19937_64 rng(256);
-    const long long centres[] = {0, 256, -256, 65536, -65536, 16777216, -16777216, 1LL << 30, -(1LL << 30),
-                                 INT32_MAX, INT32_MIN};
+    const long long centres[] = {0,         256,       -256,         65536,     -65536,   16777216,
+                                 -16777216, 1LL << 30, -(1LL << 30), INT32_MAX, INT32_MIN};
     const long long spans[] = {3, 300, 70000, 20000000};
-    const std::size_t sizes[] = {1, 2, 3, 64, 65, 66, 129, 1000, 65535, 65536, 65537, 65538, 70001, 150000};
+    const std::size_t sizes[] = {1,    2,     3,     64,    65,    66,    129,
+                                 1000, 65535, 65536, 65537, 65538, 70001, 150000};
     for (int iter = 0; iter < 60; ++iter) {
         const std::size_t n = sizes[static_cast<std::size_t>(iter) % std::size(sizes)];
         const long long centre = centres[rng() % std::size(centres)];
@@ -179,9 +187,15 @@ TEST_F(Rankweight, OrdersAsASortAcrossKeyBytes) {
         const int kind = iter % 5;
         std::vector<long long> values(n);
         for (std::size_t i = 0; i < n; ++i) {
-            long long x = centre + static_cast<long long>(rng() % static_cast<unsigned long long>(2 * span + 1)) - span;
-            if (kind == 1) x = centre + static_cast<long long>(i % 3) - 1;  // three values, long runs of each
-            if (kind == 2) x = centre - span + static_cast<long long>(i * static_cast<std::size_t>(2 * span + 1) / n);
+            long long x =
+                centre +
+                static_cast<long long>(rng() % static_cast<unsigned long long>(2 * span + 1)) -
+                span;
+            if (kind == 1)
+                x = centre + static_cast<long long>(i % 3) - 1;  // three values, long runs of each
+            if (kind == 2)
+                x = centre - span +
+                    static_cast<long long>(i * static_cast<std::size_t>(2 * span + 1) / n);
             if (kind == 3) x = static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
             values[i] = std::clamp<long long>(x, INT32_MIN, INT32_MAX);
         }
@@ -190,8 +204,8 @@ TEST_F(Rankweight, OrdersAsASortAcrossKeyBytes) {
             std::sort(values.begin(), values.end());
             std::swap(values[rng() % n], values[rng() % n]);
         }
-        SCOPED_TRACE("N = " + std::to_string(n) + ", kind " + std::to_string(kind) + ", centre " + std::to_string(centre) +
-                     ", span " + std::to_string(span));
+        SCOPED_TRACE("N = " + std::to_string(n) + ", kind " + std::to_string(kind) + ", centre " +
+                     std::to_string(centre) + ", span " + std::to_string(span));
         expect_answer(run_program(kRankweight, instance(values)), sorted_model(values), 0);
     }
     // A weighted part longer than 32768 whose values share their top three key bytes but for one
@@ -200,7 +214,9 @@ TEST_F(Rankweight, OrdersAsASortAcrossKeyBytes) {
         std::vector<long long> values;
         for (std::size_t i = 0; i < n; ++i) {
             const long long noise = static_cast<long long>(rng() % 7) - 7;
-            values.push_back(i < 2 * n / 5 ? (1LL << 28) + noise : i == 2 * n / 5 ? 0x08FFFFFF : -(1LL << 28) + noise);
+            values.push_back(i < 2 * n / 5    ? (1LL << 28) + noise
+                             : i == 2 * n / 5 ? 0x08FFFFFF
+                                              : -(1LL << 28) + noise);
         }
         std::shuffle(values.begin(), values.end(), rng);
         expect_answer(run_program(kRankweight, instance(values)), sorted_model(values), 0);
@@ -237,7 +253,9 @@ void expect_outcome(const std::string& in, const Outcome& r) {
     }
 }
 
-void expect_same_as_extraction(const std::string& in) { expect_outcome(in, run_program(kRankweight, in)); }
+void expect_same_as_extraction(const std::string& in) {
+    expect_outcome(in, run_program(kRankweight, in));
+}
 
 // Runs rankweight with standard input a pipe that gets the pieces one at a time, each only once
 // the program has taken every byte before it, so that every piece ends where one of its reads
@@ -255,20 +273,59 @@ Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = f
     bool ended = false;
     extract(in, &ended);
     if (from_file) return run_program(kRankweight, in, {.input = Input::file});
-    return run_program(kRankweight, in, {.input = ended ? Input::pipe : Input::held_open, .paced = sizes});
+    return run_program(kRankweight, in,
+                       {.input = ended ? Input::pipe : Input::held_open, .paced = sizes});
 }
 
 // Awkward tokens: signs, leading zeros, values one past the 32-bit and the 64-bit range on either
 // side, digit runs past 2^64 (which must not wrap into range), glued non-digits, a 0 byte.
-const std::string kTokens[] = {
-    "+5", "-0", "+0", "007", "-007", "00000000000000000000000000000000000002147483647",
-    "-00000000000000000000000000000000000002147483648", "2147483647", "2147483648", "-2147483648",
-    "-2147483649", "4294967296", "-4294967296", "4294967301", "9223372036854775807",
-    "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "18446744073709551615",
-    "18446744073709551616", "18446744073709551621", "-18446744073709551611", "99999999999999999999",
-    "1844674407370955161600000005", "12345678", "123456789", "1234567890", "-", "+", "+-5", "--5",
-    "-+5", "- 5", "12x", "5-3", "0x10", "1.5", "1e5", "x", "\x01", "\xa0" "5", std::string("\0", 1),
-    std::string("5\0", 2), "\t\v\f\r\n7", "7\r\n", ""};
+const std::string kTokens[] = {"+5",
+                               "-0",
+                               "+0",
+                               "007",
+                               "-007",
+                               "00000000000000000000000000000000000002147483647",
+                               "-00000000000000000000000000000000000002147483648",
+                               "2147483647",
+                               "2147483648",
+                               "-2147483648",
+                               "-2147483649",
+                               "4294967296",
+                               "-4294967296",
+                               "4294967301",
+                               "9223372036854775807",
+                               "9223372036854775808",
+                               "-9223372036854775808",
+                               "-9223372036854775809",
+                               "18446744073709551615",
+                               "18446744073709551616",
+                               "18446744073709551621",
+                               "-18446744073709551611",
+                               "99999999999999999999",
+                               "1844674407370955161600000005",
+                               "12345678",
+                               "123456789",
+                               "1234567890",
+                               "-",
+                               "+",
+                               "+-5",
+                               "--5",
+                               "-+5",
+                               "- 5",
+                               "12x",
+                               "5-3",
+                               "0x10",
+                               "1.5",
+                               "1e5",
+                               "x",
+                               "\x01",
+                               "\xa0"
+                               "5",
+                               std::string("\0", 1),
+                               std::string("5\0", 2),
+                               "\t\v\f\r\n7",
+                               "7\r\n",
+                               ""};
 
 TEST_F(Rankweight, ReadsExactlyWhatExtractionReads) {
     for (const std::string& t : kTokens) {
@@ -303,7 +360,8 @@ TEST_F(Rankweight, ReadsTokensCutAnywhere) {
 TEST_F(Rankweight, ReadsAcrossBlockBoundaries) {
     for (const char* t : {"-2147483648", "+2147483647", "-2147483649", "+", "12345678901234567"}) {
         for (std::size_t pad = 65520; pad <= 65540; ++pad) {
-            const std::string in = "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9\n";
+            const std::string in =
+                "2 " + std::string(pad - 2, pad % 2 == 0 ? ' ' : '\n') + t + " 9\n";
             SCOPED_TRACE(std::string(t) + " at offset " + std::to_string(pad));
             expect_outcome(in, run_in_pieces({in}, true));
             expect_outcome(in, run_in_pieces({in.substr(0, pad), in.substr(pad)}));
@@ -312,7 +370,8 @@ TEST_F(Rankweight, ReadsAcrossBlockBoundaries) {
     }
     std::mt19937_64 rng(65536);
     std::string many = "7000";
-    for (int i = 0; i < 7000; ++i) many += (i % 5 == 0 ? "\t" : " ") + std::to_string(static_cast<std::int32_t>(rng()));
+    for (int i = 0; i < 7000; ++i)
+        many += (i % 5 == 0 ? "\t" : " ") + std::to_string(static_cast<std::int32_t>(rng()));
     expect_same_as_extraction(many);
     std::vector<std::string> pieces;
     for (std::size_t at = 0; at < many.size();) {
@@ -331,7 +390,8 @@ TEST_F(Rankweight, SmallPrimeMatchesPascalWeights) {
     const std::string build = RANKWEIGHT_MOD1009_BIN;
     constexpr long long p = 1009;
     std::mt19937_64 rng(1009);
-    for (const std::size_t n : {1007u, 1008u, 1009u, 1010u, 1011u, 1500u, 2015u, 2016u, 2017u, 2018u, 2019u, 3000u}) {
+    for (const std::size_t n :
+         {1007u, 1008u, 1009u, 1010u, 1011u, 1500u, 2015u, 2016u, 2017u, 2018u, 2019u, 3000u}) {
         std::vector<long long> values(n);
         for (std::size_t i = 0; i < n; ++i) {
             values[i] = i % 2 == 0 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()))
@@ -348,7 +408,8 @@ TEST_F(Rankweight, SmallPrimeMatchesPascalWeights) {
         long long total = 0;
         for (std::size_t j = 0; j < n; ++j) {
             if (j > 0) {
-                for (std::size_t i = std::min(j, h - 1); i >= 1; --i) row[i] = (row[i] + row[i - 1]) % p;
+                for (std::size_t i = std::min(j, h - 1); i >= 1; --i)
+                    row[i] = (row[i] + row[i - 1]) % p;
             }
             const long long value = sorted[n - 1 - j] % p;
             total = ((total + row[h - 1] * square % p * value) % p + p) % p;
@@ -360,7 +421,8 @@ TEST_F(Rankweight, SmallPrimeMatchesPascalWeights) {
 
 // The shipped prime is 998244353: an exact sum, reduced here.
 TEST_F(Rankweight, ShippedPrime) {
-    const std::vector<long long> values = {2147483647, -2147483648, 1234567890, 7, -99, 2000000000, 5, 3, 1};
+    const std::vector<long long> values = {2147483647, -2147483648, 1234567890, 7, -99,
+                                           2000000000, 5,           3,          1};
     i128 total = 0;  // N = 9, h = 5: weights C(8 - r, 4) (5!)^2
     const i128 binom[] = {70, 35, 15, 5, 1};
     std::vector<long long> sorted = values;

@@ -24,7 +24,8 @@
 namespace {
 
 void make_pipe(int fds[2]) {
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
 }
 
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
@@ -101,9 +102,13 @@ std::string resolve_program(const std::string& path) {
     // A test build (tests/portable/<name>, tests/mod1009/<name>) has its faulty copy in a folder
     // of the same name there; a program of bin/ has it at the top.
     const std::size_t slash = path.find_last_of('/');
-    const std::size_t parent = slash == std::string::npos || slash == 0 ? std::string::npos : path.find_last_of('/', slash - 1);
-    const std::string folder = slash == std::string::npos ? "" : path.substr(parent + 1, slash - parent - 1);
-    const std::string other = std::string(dir) + (folder == "bin" || folder.empty() ? "" : "/" + folder) + "/" +
+    const std::size_t parent = slash == std::string::npos || slash == 0
+                                   ? std::string::npos
+                                   : path.find_last_of('/', slash - 1);
+    const std::string folder =
+        slash == std::string::npos ? "" : path.substr(parent + 1, slash - parent - 1);
+    const std::string other = std::string(dir) +
+                              (folder == "bin" || folder.empty() ? "" : "/" + folder) + "/" +
                               path.substr(slash + 1);
     return access(other.c_str(), X_OK) == 0 ? other : path;
 }
@@ -111,14 +116,18 @@ std::string resolve_program(const std::string& path) {
 Outcome run_program(const std::string& program, std::string_view input, const RunOptions& options) {
     const std::string path = resolve_program(program);
     // A child that exits without reading all its input must not kill us with SIGPIPE.
-    static const bool sigpipe_ignored = [] { std::signal(SIGPIPE, SIG_IGN); return true; }();
+    static const bool sigpipe_ignored = [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
     (void)sigpipe_ignored;
 
     int in[2], out[2], err[2];
     make_pipe(in);
     make_pipe(out);
     make_pipe(err);
-    const bool collect_out = options.output == Output::pipe || options.output == Output::nonblocking;
+    const bool collect_out =
+        options.output == Output::pipe || options.output == Output::nonblocking;
     const int file_fd = options.input == Input::file ? file_holding(input) : -1;
     std::size_t filler = 0;  // bytes in the output pipe before the child's
     if (options.output == Output::nonblocking) {
@@ -139,14 +148,22 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     if (pid == 0) {
         switch (options.input) {
             case Input::pipe:
-            case Input::held_open: dup2(in[0], 0); break;
+            case Input::held_open:
+                dup2(in[0], 0);
+                break;
             case Input::nonblocking:
                 dup2(in[0], 0);
                 set_nonblocking(0);
                 break;
-            case Input::terminal: dup2(terminal, 0); break;
-            case Input::closed: close(0); break;
-            case Input::file: dup2(file_fd, 0); break;
+            case Input::terminal:
+                dup2(terminal, 0);
+                break;
+            case Input::closed:
+                close(0);
+                break;
+            case Input::file:
+                dup2(file_fd, 0);
+                break;
             case Input::directory: {
                 const int fd = open("/", O_RDONLY | O_DIRECTORY);
                 if (fd != 0) {
@@ -159,8 +176,12 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         switch (options.output) {
             case Output::pipe:
             case Output::reader_gone:
-            case Output::nonblocking: dup2(out[1], 1); break;
-            case Output::closed: close(1); break;
+            case Output::nonblocking:
+                dup2(out[1], 1);
+                break;
+            case Output::closed:
+                close(1);
+                break;
             case Output::full: {
                 const int fd = open("/dev/full", O_WRONLY);
                 if (fd != 1) {
@@ -214,13 +235,15 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     for (const std::size_t size : options.paced) stops.emplace_back(piece_end += size, 0.0);
     if (options.input == Input::terminal) stops.emplace_back(input.size(), options.pause_seconds);
     for (auto& stop : stops) stop.first = std::min(stop.first, input.size());
-    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t stop_at = 0;  // the next stop
     bool pausing = false;
     auto resume = start;
     const auto after = [&](double seconds) {
         return std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds));
     };
     const auto out_from = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(options.output_delay_seconds));
@@ -265,22 +288,35 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
         }
         const bool out_late = now < out_from && options.output == Output::nonblocking;
         if (out_late) wait_us = std::min<long long>(wait_us, 5000);
-        if (out_open && !out_late) { out_i = static_cast<int>(n); fds[n++] = {out[0], POLLIN, 0}; }
-        if (err_open) { err_i = static_cast<int>(n); fds[n++] = {err[0], POLLIN, 0}; }
-        if (in_fd >= 0 && !at_stop()) { in_i = static_cast<int>(n); fds[n++] = {in_fd, POLLOUT, 0}; }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        if (out_open && !out_late) {
+            out_i = static_cast<int>(n);
+            fds[n++] = {out[0], POLLIN, 0};
+        }
+        if (err_open) {
+            err_i = static_cast<int>(n);
+            fds[n++] = {err[0], POLLIN, 0};
+        }
+        if (in_fd >= 0 && !at_stop()) {
+            in_i = static_cast<int>(n);
+            fds[n++] = {in_fd, POLLOUT, 0};
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
         if (left <= 0) {
             kill(pid, SIGKILL);
             r.timed_out = true;
             break;
         }
         const long long ns = std::min<long long>(left * 1000, wait_us) * 1000;
-        const timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        const timespec wait{static_cast<time_t>(ns / 1000000000),
+                            static_cast<long>(ns % 1000000000)};
         const int ready = ppoll(fds, n, &wait, nullptr);
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
-        // A late reader is a slow one too: the child's writes then find room for part of their bytes.
-        if (out_i >= 0 && fds[out_i].revents) out_open = drain(out[0], r.out, options.output == Output::nonblocking ? 3000 : 65536);
+        // A late reader is a slow one too: the child's writes then find room for part of their
+        // bytes.
+        if (out_i >= 0 && fds[out_i].revents)
+            out_open = drain(out[0], r.out, options.output == Output::nonblocking ? 3000 : 65536);
         if (err_i >= 0 && fds[err_i].revents) err_open = drain(err[0], r.err);
         if (in_i >= 0 && fds[in_i].revents) {
             // Up to the next stop only.
@@ -304,7 +340,8 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     close(err[0]);
 
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.out.erase(0, std::min(filler, r.out.size()));
     if (WIFEXITED(wstatus)) {

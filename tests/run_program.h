@@ -7,14 +7,14 @@
 
 // What the child's standard input is.
 enum class Input {
-    pipe,       // a pipe that carries the input and is closed after it
-    held_open,  // a pipe that carries the input and stays open until the child has ended
-    closed,     // no descriptor 0 at all
-    directory,  // opened on a directory, so that every read fails
-    file,       // a regular file that holds the input, which reads take in full blocks
+    pipe,         // a pipe that carries the input and is closed after it
+    held_open,    // a pipe that carries the input and stays open until the child has ended
+    closed,       // no descriptor 0 at all
+    directory,    // opened on a directory, so that every read fails
+    file,         // a regular file that holds the input, which reads take in full blocks
     nonblocking,  // a pipe as `pipe`, with O_NONBLOCK set on the child's end
-    terminal,   // a pseudo-terminal in raw mode; its other side writes the input and then closes,
-                // once the child has taken it, so that the child's next read fails with EIO
+    terminal,     // a pseudo-terminal in raw mode; its other side writes the input and then closes,
+                  // once the child has taken it, so that the child's next read fails with EIO
 };
 
 // What the child's standard output is.
@@ -35,12 +35,12 @@ struct RunOptions {
     std::size_t address_space_bytes = 0;  // soft and hard address-space limit; 0 keeps ours
     Input input = Input::pipe;
     Output output = Output::pipe;
-    bool ignore_sigpipe = false;          // the child starts with SIGPIPE ignored, else at its default
+    bool ignore_sigpipe = false;  // the child starts with SIGPIPE ignored, else at its default
     // Offsets into the input where its writing stops until the child has taken every byte so far,
     // and then pause_seconds longer (0: before the first byte, pause_seconds from the start).
     std::vector<std::size_t> input_pauses = {};
     double pause_seconds = 0.2;
-    double output_delay_seconds = 0.3;    // for Output::nonblocking
+    double output_delay_seconds = 0.3;        // for Output::nonblocking
     std::vector<std::string> arguments = {};  // after the program's own name
     // Paced input (through a pipe): the input in pieces of these sizes (the rest, if any, as one
     // more), each written only once the child has taken every byte before it, so that each piece
@@ -49,15 +49,16 @@ struct RunOptions {
 };
 
 struct Outcome {
-    std::string out;        // stdout bytes
-    std::string err;        // stderr bytes
-    int status = -1;        // exit status, or -1 when a signal ended the child
-    int signal = 0;         // the signal that ended it, 0 when it exited
-    bool timed_out = false; // killed because it ran over the time-out
-    double seconds = 0;     // wall time
+    std::string out;         // stdout bytes
+    std::string err;         // stderr bytes
+    int status = -1;         // exit status, or -1 when a signal ended the child
+    int signal = 0;          // the signal that ended it, 0 when it exited
+    bool timed_out = false;  // killed because it ran over the time-out
+    double seconds = 0;      // wall time
 };
 
-Outcome run_program(const std::string& path, std::string_view input, const RunOptions& options = {});
+Outcome run_program(const std::string& path, std::string_view input,
+                    const RunOptions& options = {});
 
 // The program that runs for `path`: the one of the same name in $SOLVERS_BIN_DIR where a mutation
 // run (tests/mutate) put one (for a test build in tests/<folder>/, in $SOLVERS_BIN_DIR/<folder>/),

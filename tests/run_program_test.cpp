@@ -32,7 +32,8 @@ TEST(RunProgram, StandardStreamsAsAsked) {
     // held open until it is killed.
     EXPECT_EQ(run_program("/bin/cat", "x", {.output = Output::full}).status, 1);
     EXPECT_EQ(run_program("/bin/cat", "", {.input = Input::closed}).status, 1);
-    const Outcome held = run_program("/bin/cat", "x", {.timeout_seconds = 0.5, .input = Input::held_open});
+    const Outcome held =
+        run_program("/bin/cat", "x", {.timeout_seconds = 0.5, .input = Input::held_open});
     EXPECT_TRUE(held.timed_out);
     EXPECT_EQ(held.out, "x");
     const Outcome args = run_program("/bin/echo", "", {.arguments = {"a", "b"}});
@@ -43,7 +44,8 @@ TEST(RunProgram, PacedInputAndInputFromAFile) {
     // dd makes one read: paced, it gets the first piece alone; from a file, all of the input.
     const std::vector<std::string> one_read = {"bs=100", "count=1", "status=none"};
     EXPECT_EQ(run_program("/bin/dd", "abcdef", {.arguments = one_read, .paced = {3}}).out, "abc");
-    EXPECT_EQ(run_program("/bin/dd", "abcdef", {.input = Input::file, .arguments = one_read}).out, "abcdef");
+    EXPECT_EQ(run_program("/bin/dd", "abcdef", {.input = Input::file, .arguments = one_read}).out,
+              "abcdef");
     // Every piece reaches the child, in order, and the rest after the last size.
     EXPECT_EQ(run_program("/bin/cat", "abcdef", {.paced = {1, 0, 2}}).out, "abcdef");
     const std::vector<std::string> is_file = {"-c", "test -f /dev/stdin"};
@@ -54,11 +56,12 @@ TEST(RunProgram, PacedInputAndInputFromAFile) {
 TEST(RunProgram, NonBlockingAndTerminalStreamsReachTheirFaults) {
     // cat takes EAGAIN as an error: the input paused before its first byte, the output full (for
     // long enough that cat has surely tried).
-    const Outcome late =
-        run_program("/bin/cat", "x", {.input = Input::nonblocking, .input_pauses = {0}, .pause_seconds = 1});
+    const Outcome late = run_program(
+        "/bin/cat", "x", {.input = Input::nonblocking, .input_pauses = {0}, .pause_seconds = 1});
     EXPECT_EQ(late.status, 1) << describe(late);
     EXPECT_NE(late.err.find("Resource temporarily unavailable"), std::string::npos) << late.err;
-    const Outcome full = run_program("/bin/cat", "x", {.output = Output::nonblocking, .output_delay_seconds = 1});
+    const Outcome full =
+        run_program("/bin/cat", "x", {.output = Output::nonblocking, .output_delay_seconds = 1});
     EXPECT_EQ(full.status, 1) << describe(full);
     EXPECT_NE(full.err.find("Resource temporarily unavailable"), std::string::npos) << full.err;
     // The terminal's bytes all arrive, and the read after them fails.
@@ -67,7 +70,8 @@ TEST(RunProgram, NonBlockingAndTerminalStreamsReachTheirFaults) {
     EXPECT_EQ(tty.out, "x\x04y");
     EXPECT_NE(tty.err.find("Input/output error"), std::string::npos) << tty.err;
     // Paused pipes still deliver every byte, in order.
-    const Outcome paused = run_program("/bin/cat", "abc", {.input_pauses = {0, 1, 3}, .pause_seconds = 0.05});
+    const Outcome paused =
+        run_program("/bin/cat", "abc", {.input_pauses = {0, 1, 3}, .pause_seconds = 0.05});
     EXPECT_EQ(paused.status, 0) << describe(paused);
     EXPECT_EQ(paused.out, "abc");
 }

@@ -115,12 +115,16 @@ TEST_F(Stickdigits, LayeredLimit) {
     const Pair cases[] = {
         {"total 100006 in the top layer", "100008 1 1", ones, ones},
         {"odd N near the limit", "100007 2 1 7", seven_ones, seven_ones},
-        {"sevens only", "100008 1 7", std::string(33336, '7') + "\n", std::string(33336, '7') + "\n"},
+        {"sevens only", "100008 1 7", std::string(33336, '7') + "\n",
+         std::string(33336, '7') + "\n"},
         {"no number at the limit", "100008 1 8", "-1\n", "\n"},
         {"one past the limit", "100009 2 1 7", "7" + std::string(50003, '1') + "\n", kRefused},
         // The bench's large cases for the layered solver: every cost from 2 to 7 in the list.
         {"all ten digits at the limit", "100008 10 0 1 2 3 4 5 6 7 8 9", ones, ones},
-        {"forty digits at the limit", "100008 40 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 9", ones, ones},
+        {"forty digits at the limit",
+         "100008 40 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 9 1 7 4 2 0 8 3 6 5 "
+         "9",
+         ones, ones},
     };
     expect_pairs(cases);
 }
@@ -140,7 +144,9 @@ struct Brute {
         if (a.size() != b.size()) return a.size() > b.size();
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (a[i] == b[i]) continue;
-            const auto rank = [&](char ch) { return std::find(prefer.begin(), prefer.end(), ch - '0') - prefer.begin(); };
+            const auto rank = [&](char ch) {
+                return std::find(prefer.begin(), prefer.end(), ch - '0') - prefer.begin();
+            };
             return rank(a[i]) < rank(b[i]);
         }
         return false;
@@ -150,13 +156,15 @@ struct Brute {
         if (i == prefer.size()) {
             if (left != 0) return;
             std::string s;
-            for (std::size_t k = 0; k < prefer.size(); ++k) s.append(static_cast<std::size_t>(count[k]), static_cast<char>('0' + prefer[k]));
+            for (std::size_t k = 0; k < prefer.size(); ++k)
+                s.append(static_cast<std::size_t>(count[k]), static_cast<char>('0' + prefer[k]));
             if (s.empty() || static_cast<long long>(s.size()) > max_len) return;
             if (number && s[0] == '0' && s != "0") return;
             if (better(s, best)) best = s;
             return;
         }
-        for (count[i] = 0; count[i] * kCost[prefer[i]] <= left; ++count[i]) search(i + 1, left - count[i] * kCost[prefer[i]]);
+        for (count[i] = 0; count[i] * kCost[prefer[i]] <= left; ++count[i])
+            search(i + 1, left - count[i] * kCost[prefer[i]]);
         count[i] = 0;
     }
 };
@@ -199,7 +207,8 @@ std::string instance(int n, const std::vector<int>& list) {
 }
 
 std::vector<int> random_list(std::mt19937& rng, int most) {
-    std::vector<int> list(std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(most))(rng));
+    std::vector<int> list(
+        std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(most))(rng));
     for (int& d : list) d = static_cast<int>(rng() % 10);
     return list;
 }
@@ -262,7 +271,9 @@ std::string plain_table(int n, const std::vector<int>& list) {
     }
     int best = -1;
     for (int j = n == 6 ? 0 : 1; j <= 9; ++j) {
-        if (allowed[j] && kCost[j] <= n && len(n - kCost[j]) >= 0 && (best < 0 || len(n - kCost[j]) >= len(n - kCost[best]))) best = j;
+        if (allowed[j] && kCost[j] <= n && len(n - kCost[j]) >= 0 &&
+            (best < 0 || len(n - kCost[j]) >= len(n - kCost[best])))
+            best = j;
     }
     if (best < 0) return "-1\n";
     std::string out(1, static_cast<char>('0' + best));
@@ -310,13 +321,15 @@ TEST(StickmaxTable, EveryCostSetAgainstPlainModel) {
         std::vector<int> ns = {5, 6};
         for (int n = 7; n <= 13; ++n) ns.push_back(n);
         ns.push_back(std::uniform_int_distribution<int>(14, 3000)(rng));
-        if (!list.empty()) ns.push_back(cheapest * 65536 + std::uniform_int_distribution<int>(-20, 20)(rng));
+        if (!list.empty())
+            ns.push_back(cheapest * 65536 + std::uniform_int_distribution<int>(-20, 20)(rng));
         for (int n : ns) {
             const std::string in = instance(n, list);
             SCOPED_TRACE("stdin: " + in);
             const Outcome t = run_program(kTable, in);
             EXPECT_EQ(t.status, 0) << describe(t);
-            EXPECT_TRUE(t.out == plain_table(n, list)) << "answer starts " << t.out.substr(0, 40) << ", " << t.out.size() << " bytes";
+            EXPECT_TRUE(t.out == plain_table(n, list))
+                << "answer starts " << t.out.substr(0, 40) << ", " << t.out.size() << " bytes";
         }
     }
 }
@@ -342,7 +355,8 @@ std::string reach_layered(int n, const std::vector<int>& list) {
     for (std::size_t q = 1; q < fewest.size(); ++q) {
         for (int d : prefer) {
             const std::size_t x = static_cast<std::size_t>(kCost[d] - least);
-            if (x > 0 && x <= q && fewest[q - x] != kFar) fewest[q] = std::min(fewest[q], fewest[q - x] + 1);
+            if (x > 0 && x <= q && fewest[q - x] != kFar)
+                fewest[q] = std::min(fewest[q], fewest[q - x] + 1);
         }
     }
     const auto spent = [&](int p, int t) {
@@ -368,7 +382,7 @@ std::string reach_layered(int n, const std::vector<int>& list) {
 TEST(StickmaxLayered, AgainstReachModel) {
     std::mt19937 rng(1407);
     for (int iter = 0; iter < 150; ++iter) {
-        const int n = iter < 100  ? std::uniform_int_distribution<int>(0, 400)(rng)
+        const int n = iter < 100   ? std::uniform_int_distribution<int>(0, 400)(rng)
                       : iter < 140 ? std::uniform_int_distribution<int>(400, 6000)(rng)
                                    : std::uniform_int_distribution<int>(90000, 100008)(rng);
         std::vector<int> list = random_list(rng, 12);
@@ -379,7 +393,8 @@ TEST(StickmaxLayered, AgainstReachModel) {
         for (const std::string& build : {kLayered, std::string(STICKMAX_LAYERED_PORTABLE_BIN)}) {
             const Outcome l = run_program(build, in);
             EXPECT_EQ(l.status, 0) << describe(l);
-            EXPECT_TRUE(l.out == expected) << build << ": answer starts " << l.out.substr(0, 40) << ", " << l.out.size() << " bytes";
+            EXPECT_TRUE(l.out == expected) << build << ": answer starts " << l.out.substr(0, 40)
+                                           << ", " << l.out.size() << " bytes";
         }
     }
 }
@@ -396,7 +411,8 @@ TEST(StickmaxTable, LargeCases) {
         SCOPED_TRACE(std::string(c.name) + " | stdin: " + c.in);
         const Outcome r = run_program(kTable, c.in, {.timeout_seconds = 60});
         EXPECT_EQ(r.status, 0) << describe(r);
-        EXPECT_TRUE(r.out == c.out) << "answer starts " << r.out.substr(0, 40) << ", " << r.out.size() << " bytes";
+        EXPECT_TRUE(r.out == c.out)
+            << "answer starts " << r.out.substr(0, 40) << ", " << r.out.size() << " bytes";
     }
 }
 

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(, Tiersum, testing::ValuesIn(kCases), row_name<Case>);
 // The closed form over 128-bit integers: exact for the n and q used here, then reduced mod 2^64.
 std::uint64_t model(std::uint64_t n, std::uint64_t m) {
     const i128 N = n, q = m / n, r = m % n;
-    const i128 v = 25 * N * (N + 1) * (N + 2) / 6 + 16 * (N + 1) + (21 - q) * N * (N + 1) - r * (r + 1);
+    const i128 v =
+        25 * N * (N + 1) * (N + 2) / 6 + 16 * (N + 1) + (21 - q) * N * (N + 1) - r * (r + 1);
     return static_cast<std::uint64_t>(static_cast<u128>(v));
 }
 

@@ -28,12 +28,14 @@ const Case kCases[] = {
     {"node that is its own parent", "3 0 2 1 5 9", "9", 0},
     {"own parent with a child, neither reached", "4 0 2 2 1 5 9 3", "9", 0},
     {"parent listed after the child", "3 2 0 1 2 3", "5", 0},
-    {"root difference wraps in 32 bits", "3 0 0 -2000000000 2000000000 2000000000", "5705032704", 0},
+    {"root difference wraps in 32 bits", "3 0 0 -2000000000 2000000000 2000000000", "5705032704",
+     0},
     {"single node -2^31 keeps its sign", "1 -2147483648", "-2147483648", 0},
     {"difference exactly -2^31", "2 0 -2147483648 0", "-2147483648", 0},
     {"difference 2^32 - 1 wraps to -1", "2 0 2147483647 -2147483648", "-2147483647", 0},
     {"children's sum 2^32 wraps to 0", "4 0 0 0 0 2147483647 2147483647 2", "4294967296", 0},
-    {"children's sum past 32 bits, exact difference", "3 0 0 2147483647 2147483647 0", "2147483647", 0},
+    {"children's sum past 32 bits, exact difference", "3 0 0 2147483647 2147483647 0", "2147483647",
+     0},
     {"largest single value", "1 2147483647", "2147483647", 0},
     {"tokens after the last value are not read", "1 3 junk", "3", 0},
     {"tabs, CR LF and signs", "\t+2\r\n+0\r\n-3\v\f+4\r\n", "11", 0},
@@ -78,15 +80,18 @@ std::string model(const std::string& in, int& status) {
         value.push_back(x);
     }
     std::vector<long long> children_sum(static_cast<std::size_t>(n));
-    for (int k = 1; k < n; ++k) children_sum[static_cast<std::size_t>(parent[static_cast<std::size_t>(k)])] += value[static_cast<std::size_t>(k)];
+    for (int k = 1; k < n; ++k)
+        children_sum[static_cast<std::size_t>(parent[static_cast<std::size_t>(k)])] +=
+            value[static_cast<std::size_t>(k)];
     i128 total = 0;
     for (int k = 0; k < n; ++k) {
         long long u = k;
         for (int steps = 0; u > 0 && steps < n; ++steps) u = parent[static_cast<std::size_t>(u)];
         if (u != 0) continue;  // the chain cycles without meeting the root
-        const long long d = value[static_cast<std::size_t>(k)] - children_sum[static_cast<std::size_t>(k)];
+        const long long d =
+            value[static_cast<std::size_t>(k)] - children_sum[static_cast<std::size_t>(k)];
         long long w = ((d % 4294967296) + 4294967296) % 4294967296;  // d mod 2^32
-        if (w >= 2147483648) w -= 4294967296;                          // read as signed 32-bit
+        if (w >= 2147483648) w -= 4294967296;                        // read as signed 32-bit
         total += w == INT_MIN ? w : (w < 0 ? -w : w);
     }
     status = 0;
@@ -103,11 +108,45 @@ void expect_model(const std::string& in) {
 // (int), and as a parent (long long); a token glued to a non-digit leaves it for the next read.
 TEST_F(Treebalance, ReadsTokensAsStreamExtraction) {
     const std::string tokens[] = {
-        "1", "+1", "-1", "01", "0000000001", "00000000000000000000000000001", "-0", "+0", "0",
-        "1x", "1.5", "1e3", "0x1", "+", "-", "+-1", "-+1", "- 1", "++1", "", " ", "x", "x1",
-        "\t1", "\r\n1\r\n", "\v\f1", "\xa0" "1", std::string("\0 1", 3), "2147483647", "2147483648",
-        "-2147483648", "-2147483649", "4294967297", "9223372036854775807", "9223372036854775808",
-        "-9223372036854775808", "-9223372036854775809", "99999999999999999999",
+        "1",
+        "+1",
+        "-1",
+        "01",
+        "0000000001",
+        "00000000000000000000000000001",
+        "-0",
+        "+0",
+        "0",
+        "1x",
+        "1.5",
+        "1e3",
+        "0x1",
+        "+",
+        "-",
+        "+-1",
+        "-+1",
+        "- 1",
+        "++1",
+        "",
+        " ",
+        "x",
+        "x1",
+        "\t1",
+        "\r\n1\r\n",
+        "\v\f1",
+        "\xa0"
+        "1",
+        std::string("\0 1", 3),
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483649",
+        "4294967297",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "99999999999999999999",
     };
     for (const std::string& tok : tokens) {
         expect_model(tok + " 0 5 7");
@@ -134,8 +173,10 @@ TEST_F(Treebalance, ReadsTokensAcrossBlockBoundaries) {
 std::string random_values(std::mt19937_64& rng, std::size_t n, std::span<const long long> picks) {
     std::string values;
     for (std::size_t k = 0; k < n; ++k) {
-        const long long x = rng() % 2 ? picks[rng() % picks.size()]
-                                      : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
+        const long long x =
+            rng() % 2
+                ? picks[rng() % picks.size()]
+                : static_cast<long long>(static_cast<std::int32_t>(rng() >> (32 + rng() % 32)));
         values += " " + std::to_string(x);
     }
     return values;
@@ -145,13 +186,15 @@ std::string random_values(std::mt19937_64& rng, std::size_t n, std::span<const l
 // limits, so that sums run past 32 bits and differences wrap.
 TEST_F(Treebalance, MatchesParentChainModel) {
     std::mt19937_64 rng(71);
-    const long long picks[] = {0, 1, -1, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1, 2000000000, -2000000000};
+    const long long picks[] = {0,           1,           -1,         INT_MAX,    INT_MIN,
+                               INT_MAX - 1, INT_MIN + 1, 2000000000, -2000000000};
     for (int iter = 0; iter < 250; ++iter) {
         const int n = 1 + static_cast<int>(rng() % (iter < 200 ? 10 : 80));
         std::string in = std::to_string(n);
         for (int k = 1; k < n; ++k) {
             // Mostly earlier parents, so that most nodes hang from the root.
-            const unsigned long long range = rng() % 4 == 0 ? static_cast<unsigned long long>(n) : static_cast<unsigned long long>(k);
+            const unsigned long long range = rng() % 4 == 0 ? static_cast<unsigned long long>(n)
+                                                            : static_cast<unsigned long long>(k);
             in += " " + std::to_string(rng() % range);
         }
         in += random_values(rng, static_cast<std::size_t>(n), picks);
@@ -187,10 +230,12 @@ TEST_F(Treebalance, MatchesParentChainModelOnShapes) {
             const unsigned k = rng() % 2 ? n - 1 : 1 + static_cast<unsigned>(rng() % (n - 1));
             parent[k] = k + static_cast<unsigned>(rng() % (n - k));
         }
-        if (shape == 5 && n > 3) {  // a cycle through a few nodes off the root, each keeping its subtree
+        if (shape == 5 &&
+            n > 3) {  // a cycle through a few nodes off the root, each keeping its subtree
             const unsigned length = 1 + static_cast<unsigned>(rng() % 3);
             std::vector<unsigned> ring;
-            for (unsigned k = 0; k < length; ++k) ring.push_back(1 + static_cast<unsigned>(rng() % (n - 1)));
+            for (unsigned k = 0; k < length; ++k)
+                ring.push_back(1 + static_cast<unsigned>(rng() % (n - 1)));
             for (unsigned k = 0; k < length; ++k) parent[ring[k]] = ring[(k + 1) % length];
         }
         std::string in = std::to_string(n);

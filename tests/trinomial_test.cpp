@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(, Trinomial, testing::ValuesIn(kCases), row_name<Case>)
 TEST_F(Trinomial, TableBeyondMemory) {
     struct sysinfo info {};
     ASSERT_EQ(sysinfo(&info), 0);
-    const double memory = (static_cast<double>(info.totalram) + static_cast<double>(info.totalswap)) * info.mem_unit;
+    const double memory =
+        (static_cast<double>(info.totalram) + static_cast<double>(info.totalswap)) * info.mem_unit;
     if (memory >= 32.0 * (1ULL << 30)) GTEST_SKIP() << "this machine could hold the table";
     for (const char* in : {"4294967295 4294967295", "4294967295 0", "-1 5"}) {
         SCOPED_TRACE(in);
@@ -115,7 +116,8 @@ TEST_F(Trinomial, LargerNMatchExpansion) {
     for (unsigned n : {61u, 62u, 63u, 64u, 150u, 1023u, 1024u, 1029u, 2500u, 2503u}) {
         const std::vector<std::uint64_t> c = expansion(n);
         for (unsigned k : {n - 1, n, n + 1, 2 * n - 1}) expect_coefficient(n, k, c);
-        for (int i = 0; i < 6; ++i) expect_coefficient(n, static_cast<unsigned>(rng() % (2 * n + 3)), c);
+        for (int i = 0; i < 6; ++i)
+            expect_coefficient(n, static_cast<unsigned>(rng() % (2 * n + 3)), c);
     }
 }
 
@@ -130,7 +132,8 @@ TEST_F(Trinomial, ShippedModulus) {
         c = std::move(next);
     }
     for (unsigned k : {17u, 60u, 101u}) {
-        const std::string want = std::to_string(static_cast<std::uint64_t>(c[k] % 1000000007u)) + "\n";
+        const std::string want =
+            std::to_string(static_cast<std::uint64_t>(c[k] % 1000000007u)) + "\n";
         expect_answer(run_program(kTrinomial, "60 " + std::to_string(k)), want, 0);
     }
 }
@@ -146,8 +149,12 @@ TEST_F(Trinomial, SmallModulusMatchesExpansion) {
         std::vector<unsigned> sizes;
     };
     const Build builds[] = {
-        {TRINOMIAL_MOD1009_BIN, 1009, {1007, 1008, 1009, 1010, 1011, 1500, 2017, 2018, 2019, 2020, 3026, 3027, 3028, 4036, 4039}},
-        {TRINOMIAL_MOD1000_BIN, 1000, {1, 2, 4, 5, 24, 25, 26, 31, 32, 33, 124, 125, 126, 127, 128, 250, 624, 625, 999, 1000, 1024, 1250}},
+        {TRINOMIAL_MOD1009_BIN,
+         1009,
+         {1007, 1008, 1009, 1010, 1011, 1500, 2017, 2018, 2019, 2020, 3026, 3027, 3028, 4036,
+          4039}},
+        {TRINOMIAL_MOD1000_BIN, 1000, {1,   2,   4,   5,   24,  25,  26,  31,  32,   33,   124,
+                                       125, 126, 127, 128, 250, 624, 625, 999, 1000, 1024, 1250}},
     };
     std::mt19937_64 rng(1009);
     for (const Build& build : builds) {

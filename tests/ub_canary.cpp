@@ -1,4 +1,5 @@
-// Deliberate signed overflow on a value the compiler cannot see: the sanitizer build must stop here.
+// Deliberate signed overflow on a value the compiler cannot see: the sanitizer build must stop
+// here.
 #include <climits>
 #include <iostream>
 

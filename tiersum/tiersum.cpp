@@ -31,7 +31,7 @@
 namespace {
 constexpr const char* kProgram = "tiersum";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -66,16 +66,18 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
-// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -93,7 +95,8 @@ bool runs_on() {
 }
 // ---- block token: end ----
 
-constexpr unsigned long long kLargestN = 4294967294;  // 2^32 - 2: the 32-bit counter still passes it
+constexpr unsigned long long kLargestN =
+    4294967294;  // 2^32 - 2: the 32-bit counter still passes it
 static_assert(kLargestN < (1ULL << 32), "n(n+1) < 2^64, so T needs no wrap");
 
 // The loop sum, one pass per i. The passes are dealt round to kLanes lanes, lane l taking
@@ -169,7 +172,9 @@ template <typename Vector>
 unsigned long long loop_sum_portable(unsigned long long n) { return lanes_sum<Vector2>(n); }
 
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) unsigned long long loop_sum_avx2(unsigned long long n) { return lanes_sum<Vector4>(n); }
+__attribute__((target("avx2"))) unsigned long long loop_sum_avx2(unsigned long long n) {
+    return lanes_sum<Vector4>(n);
+}
 
 unsigned long long loop_sum(unsigned long long n) {
     return __builtin_cpu_supports("avx2") ? loop_sum_avx2(n) : loop_sum_portable(n);
@@ -177,10 +182,11 @@ unsigned long long loop_sum(unsigned long long n) {
 #else
 unsigned long long loop_sum(unsigned long long n) { return loop_sum_portable(n); }
 #endif
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -274,7 +280,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -287,7 +293,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -302,8 +310,10 @@ int main(int argc, char**) {
     use_own_buffers();
     unsigned long long n, m;
     constexpr const char* kN =
-        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading minus wraps modulo 2^64)";
-    constexpr const char* kM = "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
+        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading "
+        "minus wraps modulo 2^64)";
+    constexpr const char* kM =
+        "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
     if (!read_token(n) || n == 0 || n > kLargestN) fail("%s", kN);
     const bool n_runs_on = runs_on();
     if (!read_token(m)) fail("%s", n_runs_on ? kN : kM);
@@ -313,8 +323,8 @@ int main(int argc, char**) {
     const unsigned long long T = (n * (n + 1)) >> 1;
     const unsigned long long U = S + 16 * (n + 1) + 32 * T;
     unsigned long long R;
-    // At r = 0 the general branch gives the same value (its last two terms are n(n+1) - r(r+1) = 2T);
-    // both are kept as the formula is written.
+    // At r = 0 the general branch gives the same value (its last two terms are n(n+1) - r(r+1) =
+    // 2T); both are kept as the formula is written.
     if (r == 0) {
         R = U + T * (10 - 2 * q);
     } else {

@@ -37,7 +37,7 @@
 namespace {
 constexpr const char* kProgram = "treebalance";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -72,20 +72,23 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -178,14 +181,14 @@ void use_own_buffers() {
 }
 // ---- block io: end ----
 
-
-// ---- block reader: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
 // decimal digits up to the first other byte (left unread), and a value in the 64-bit range; a
 // narrower range is the caller's to check. A 0 byte after the filled part stops every scan, so
-// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a time.
+// only reaching it asks whether the buffer must be refilled. Digits are taken eight bytes at a
+// time.
 static_assert(std::endian::native == std::endian::little, "digit groups are read little-endian");
 constexpr std::size_t kInputBlock = 1 << 16;
 char input[kInputBlock + 1 + 8];  // filled part, the 0 byte, and room for a group read from it
@@ -198,7 +201,8 @@ bool refill_input() {
     return input_filled > 0;
 }
 
-constexpr unsigned long long kTenTo[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr unsigned long long kTenTo[9] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
 
 bool read_integer(long long& out) {
     std::size_t i = input_at;
@@ -257,7 +261,7 @@ bool read_integer(long long& out) {
     return true;
 }
 // ---- block reader: end ----
-// ---- block reader_next: begin (the same in rankweight, cutedge_cover and treebalance; tests/blocks_test.py keeps the copies identical) ----
+// ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -267,7 +271,8 @@ bool runs_on() {
 }
 // ---- block reader_next: end ----
 
-// Entries reserved for the input's tokens before the input has backed the count that announces them.
+// Entries reserved for the input's tokens before the input has backed the count that announces
+// them.
 constexpr unsigned kFirstReserve = 1 << 16;
 
 int n;
@@ -291,7 +296,8 @@ std::uint64_t term(std::uint32_t d) {
 // its low 32 bits enter the term.
 void dfs(std::uint32_t from, std::uint32_t to, int value) {
     std::vector<std::tuple<std::uint32_t, std::uint32_t, int, std::uint32_t>> st;
-    st.reserve(static_cast<unsigned>(n));  // a chain nests n calls; reserved, so that it never moves
+    st.reserve(
+        static_cast<unsigned>(n));  // a chain nests n calls; reserved, so that it never moves
     st.emplace_back(from, to, value, 0);
     while (!st.empty()) {
         auto& [next, end, x, s] = st.back();
@@ -319,7 +325,8 @@ void total_by_search(std::vector<unsigned>& par, std::vector<std::uint32_t>& val
     v.resize(par.size());
     {
         std::vector<std::uint32_t> next(off.begin(), off.end() - 1);
-        for (unsigned k = 1; k < un; ++k) v[next[par[k - 1]]++] = {off[k], off[k + 1], static_cast<int>(val[k])};
+        for (unsigned k = 1; k < un; ++k)
+            v[next[par[k - 1]]++] = {off[k], off[k + 1], static_cast<int>(val[k])};
     }
     const std::uint32_t from = off[0], to = off[1];
     const int root = static_cast<int>(val[0]);
@@ -354,7 +361,8 @@ void solve() {
     par.reserve(std::min(un, kFirstReserve));
     // Parent k of n - 1 is the parent of node k.
     constexpr const char* kParent = "parent %u of %d: expected a node number from 0 to %d";
-    bool runs_on_before = runs_on();  // whether the token before the next one did (n always has one)
+    bool runs_on_before =
+        runs_on();  // whether the token before the next one did (n always has one)
     for (unsigned k = 1; k < un; ++k) {
         const bool read = read_integer(x);
         if (!read && runs_on_before && k == 1) fail("%s", kN);
@@ -365,7 +373,8 @@ void solve() {
         ordered &= x < k;
     }
     val.reserve(std::min(un, kFirstReserve));
-    constexpr const char* kValue = "value %u of %d: expected an integer from -2147483648 to 2147483647";
+    constexpr const char* kValue =
+        "value %u of %d: expected an integer from -2147483648 to 2147483647";
     for (unsigned k = 0; k < un; ++k) {
         const bool read = read_integer(x);
         if (!read && runs_on_before && k == 0 && un == 1) fail("%s", kN);
@@ -385,7 +394,7 @@ void solve() {
 }
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -398,7 +407,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

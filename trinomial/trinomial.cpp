@@ -40,7 +40,7 @@
 namespace {
 constexpr const char* kProgram = "trinomial";
 
-// ---- block common: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -75,17 +75,19 @@ void check_arguments(int argc) {
 // After a failed extraction from std::cin: a read error is reported as such, not as a bad token.
 // (A program that reads with read(2) itself has no use for it.)
 [[maybe_unused]] void check_read_error() {
-    if (std::cin.bad() || std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
+    if (std::cin.bad() || std::ferror(stdin))
+        fail("cannot read the input: %s", std::strerror(errno));
 }
 
 // The answer counts as given only once standard output has taken every byte of it.
 void finish_output() {
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
+    if (!std::cout || std::fflush(stdout) != 0)
+        fail("cannot write the answer: %s", std::strerror(errno));
 }
 // ---- block common: end ----
 
-// ---- block table: begin (the same in every solver that has it; tests/blocks_test.py keeps the copies identical) ----
+// ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -93,16 +95,19 @@ void finish_output() {
 // mounted hierarchy leaves, its limit less the usage the kernel cannot reclaim (the usage less the
 // inactive file cache). Otherwise overcommit would grant the table and the memory killer end the
 // run while it is filled. A limit or MemAvailable that cannot be read, or does not read as one
-// number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only regular files are read,
-// without waiting and only up to kReadBytes, so that no file can hold the check up. The figures
-// are tested in tests/memory_test.cpp.
+// number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only
+// regular files are read, without waiting and only up to kReadBytes, so that no file can hold the
+// check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;    // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;  // of one file; the rest is not read
+constexpr unsigned long long kMostBytes = 1ULL
+                                          << 62;  // a larger usage or cache figure is not believed
+constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
+constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
 
-unsigned long long add_sat(unsigned long long a, unsigned long long b) { return a > kNoLimit - b ? kNoLimit : a + b; }
+unsigned long long add_sat(unsigned long long a, unsigned long long b) {
+    return a > kNoLimit - b ? kNoLimit : a + b;
+}
 unsigned long long sub_sat(unsigned long long a, unsigned long long b) { return a > b ? a - b : 0; }
 
 // Calls line(text) for each line of the regular file at `path`, its line feed cut off; false when
@@ -117,7 +122,8 @@ bool each_line(const char* path, F line) {
     std::size_t held = 0, total = 0;
     bool too_long = false;  // the line being read did not fit
     while (ok && total < kReadBytes) {
-        const ssize_t got = ::read(fd, text + held, std::min(kLineBytes - held, kReadBytes - total));
+        const ssize_t got =
+            ::read(fd, text + held, std::min(kLineBytes - held, kReadBytes - total));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             ok = got == 0;
@@ -188,7 +194,9 @@ bool read_keyed(const char* path, const char* key, bool in_kb, unsigned long lon
     int found = 0;
     bool ok = false;
     const bool read = each_line(path, [&](const char* text) {
-        if (std::strncmp(text, key, key_length) != 0 || (text[key_length] != ' ' && text[key_length] != '\t')) return;
+        if (std::strncmp(text, key, key_length) != 0 ||
+            (text[key_length] != ' ' && text[key_length] != '\t'))
+            return;
         const char* rest = number(text + key_length, v);
         ++found;
         ok = rest != nullptr && (in_kb ? std::strcmp(rest, " kB") == 0 : blank(rest));
@@ -206,10 +214,15 @@ unsigned long long level_room(const char* dir, bool v2) {
     };
     unsigned long long limit = kNoLimit, usage = 0, cache = 0, v;
     if (read_value(at(v2 ? "memory.max" : "memory.limit_in_bytes"), v2, v)) limit = v;
-    if (!v2 && read_keyed(at("memory.stat"), "hierarchical_memory_limit", false, v)) limit = std::min(limit, v);
+    if (!v2 && read_keyed(at("memory.stat"), "hierarchical_memory_limit", false, v))
+        limit = std::min(limit, v);
     if (limit == kNoLimit) return kNoLimit;
-    if (!read_value(at(v2 ? "memory.current" : "memory.usage_in_bytes"), false, usage) || usage > kMostBytes) usage = 0;
-    if (!read_keyed(at("memory.stat"), v2 ? "inactive_file" : "total_inactive_file", false, cache) || cache > kMostBytes)
+    if (!read_value(at(v2 ? "memory.current" : "memory.usage_in_bytes"), false, usage) ||
+        usage > kMostBytes)
+        usage = 0;
+    if (!read_keyed(at("memory.stat"), v2 ? "inactive_file" : "total_inactive_file", false,
+                    cache) ||
+        cache > kMostBytes)
         cache = 0;
     return sub_sat(limit, sub_sat(usage, cache));
 }
@@ -231,7 +244,8 @@ unsigned long long path_room(char* dir, std::size_t top, bool v2) {
 bool listed(const char* list, const char* item) {
     const std::size_t length = std::strlen(item);
     for (const char* s = list;; ++s) {
-        if (std::strncmp(s, item, length) == 0 && (s[length] == ',' || s[length] == '\0')) return true;
+        if (std::strncmp(s, item, length) == 0 && (s[length] == ',' || s[length] == '\0'))
+            return true;
         s = std::strchr(s, ',');
         if (s == nullptr) return false;
     }
@@ -241,8 +255,8 @@ bool listed(const char* list, const char* item) {
 void unescape(char* s) {
     char* to = s;
     for (const char* from = s; *from != '\0'; ++to) {
-        if (from[0] == '\\' && from[1] >= '0' && from[1] <= '3' && from[2] >= '0' && from[2] <= '7' && from[3] >= '0' &&
-            from[3] <= '7') {
+        if (from[0] == '\\' && from[1] >= '0' && from[1] <= '3' && from[2] >= '0' &&
+            from[2] <= '7' && from[3] >= '0' && from[3] <= '7') {
             *to = static_cast<char>((from[1] - '0') * 64 + (from[2] - '0') * 8 + (from[3] - '0'));
             from += 4;
         } else {
@@ -261,7 +275,9 @@ unsigned long long hierarchy_room(const char* own, bool v2) {
     // The directory of the cgroup `own` under a mount of hierarchy root `root` at `point`.
     const auto take = [&](const char* root, const char* point) {
         const std::size_t root_length = std::strcmp(root, "/") == 0 ? 0 : std::strlen(root);
-        if (std::strncmp(own, root, root_length) != 0 || (own[root_length] != '/' && own[root_length] != '\0')) return;
+        if (std::strncmp(own, root, root_length) != 0 ||
+            (own[root_length] != '/' && own[root_length] != '\0'))
+            return;
         const int length = std::snprintf(dir, sizeof dir, "%s%s", point, own + root_length);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof dir) return;
         std::size_t end = static_cast<std::size_t>(length);
@@ -274,13 +290,15 @@ unsigned long long hierarchy_room(const char* own, bool v2) {
         std::snprintf(text, sizeof text, "%s", line);
         char* field[16];
         int count = 0, dash = -1;
-        for (char* s = std::strtok(text, " "); s != nullptr && count < 16; s = std::strtok(nullptr, " ")) {
+        for (char* s = std::strtok(text, " "); s != nullptr && count < 16;
+             s = std::strtok(nullptr, " ")) {
             if (dash < 0 && count >= 6 && std::strcmp(s, "-") == 0) dash = count;
             field[count++] = s;
         }
         if (dash < 0 || count < dash + 4) return;
         const char* type = field[dash + 1];
-        if (v2 ? std::strcmp(type, "cgroup2") != 0 : std::strcmp(type, "cgroup") != 0 || !listed(field[dash + 3], "memory"))
+        if (v2 ? std::strcmp(type, "cgroup2") != 0
+               : std::strcmp(type, "cgroup") != 0 || !listed(field[dash + 3], "memory"))
             return;
         unescape(field[3]);
         unescape(field[4]);
@@ -314,7 +332,8 @@ unsigned long long available_bytes() {
             std::snprintf(v2_path, sizeof v2_path, "%s", path + 1);
         } else {
             char list[kLineBytes + 1];
-            std::snprintf(list, sizeof list, "%.*s", static_cast<int>(path - controllers - 1), controllers + 1);
+            std::snprintf(list, sizeof list, "%.*s", static_cast<int>(path - controllers - 1),
+                          controllers + 1);
             if (listed(list, "memory")) std::snprintf(v1_path, sizeof v1_path, "%s", path + 1);
         }
     });
@@ -329,10 +348,11 @@ void check_table(unsigned long long bytes, const char* what) {
     const unsigned long long machine = available_bytes();
     if (machine == kNoLimit) return;
     const unsigned long long available = sub_sat(machine, add_sat(bytes / 512, kProcessBytes));
-    if (bytes > available) fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
+    if (bytes > available)
+        fail("out of memory: %s needs %llu bytes, %llu are available", what, bytes, available);
 }
 // ---- block table: end ----
-// ---- block token: begin (the same in every solver that reads several tokens through std::cin; tests/blocks_test.py keeps the copies identical) ----
+// ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -385,7 +405,8 @@ unsigned long long reciprocal;  // floor((2^64 - 1) / m), set with m
 unsigned long long mul(unsigned long long a, unsigned long long b) {
     __extension__ using u128 = unsigned __int128;
     const unsigned long long x = a * b;
-    const unsigned long long q = static_cast<unsigned long long>((static_cast<u128>(x) * reciprocal) >> 64);
+    const unsigned long long q =
+        static_cast<unsigned long long>((static_cast<u128>(x) * reciprocal) >> 64);
     const unsigned long long r = x - q * m;
     return r >= m ? r - m : r;
 }
@@ -458,7 +479,7 @@ unsigned long long last_multiple(unsigned long long lo, unsigned long long hi) {
     return std::max(last, lo - 1);
 }
 
-// ---- block hugepages: begin (the same in stickmax_table and trinomial; tests/blocks_test.py keeps the copies identical) ----
+// ---- block hugepages: begin (a copy of blocks/hugepages.inc, written by tools/blocks) ----
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
 
 // Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
@@ -508,7 +529,8 @@ void build(unsigned long long n) {
     for (unsigned b = 0; b < kChains; ++b) w[b] = 1;
     for (unsigned long long t = 1; t <= len;) {
         unsigned long long stop = len + 1;  // the next t at which some block meets a multiple
-        for (unsigned b = 0; b < kChains; ++b) stop = std::min(stop, first_multiple(b * len + t, b * len + len) - b * len);
+        for (unsigned b = 0; b < kChains; ++b)
+            stop = std::min(stop, first_multiple(b * len + t, b * len + len) - b * len);
         for (; t < stop; ++t) {
 #pragma GCC unroll 4
             for (unsigned b = 0; b < kChains; ++b) {
@@ -570,10 +592,11 @@ void build(unsigned long long n) {
         --t;
     }
 }
-// ---- block io: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
-// descriptor is ready, and one that a signal interrupts is made again. Any other error is a failure.
+// descriptor is ready, and one that a signal interrupts is made again. Any other error is a
+// failure.
 void wait_for(int fd, short events) {
     pollfd ready{fd, events, 0};
     while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
@@ -667,7 +690,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 }  // namespace
 
-// ---- block new: begin (the same in every solver; tests/blocks_test.py keeps the copies identical) ----
+// ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -680,7 +703,9 @@ void* operator new(std::size_t bytes, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (bytes + a - 1) / a * a)) return p;
     fail("out of memory: %zu bytes asked for", bytes);
 }
-void* operator new[](std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+void* operator new[](std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -694,10 +719,12 @@ int main(int argc, char**) {
     check_arguments(argc);
     use_own_buffers();
     unsigned n, k;
-    constexpr const char* kN = "n: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    constexpr const char* kN =
+        "n: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
     if (!read_token(n)) fail("%s", kN);
     const bool n_runs_on = runs_on();
-    constexpr const char* kK = "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
+    constexpr const char* kK =
+        "k: expected an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
     if (!read_token(k)) fail("%s", n_runs_on ? kN : kK);
     m = kModulus;
     reciprocal = ~0ULL / m;
@@ -720,7 +747,8 @@ int main(int argc, char**) {
         build(n);
         for (unsigned long long j = lo; j <= hi; ++j) {
             const unsigned long long t1 = c(n, static_cast<unsigned>(j));
-            const unsigned long long t2 = c(static_cast<unsigned>(n - j), static_cast<unsigned>(k - 2 * j));
+            const unsigned long long t2 =
+                c(static_cast<unsigned>(n - j), static_cast<unsigned>(k - 2 * j));
             sum += mul(t1, t2);
             if (sum >= m) sum -= m;
         }
