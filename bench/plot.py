@@ -22,8 +22,11 @@ def have_gnuplot():
     """Whether gnuplot is there; when it is not, says so (once) and how to get it."""
     if shutil.which("gnuplot"):
         return True
-    print("bench: gnuplot is missing, so no charts are drawn (bench/run --install-missing installs it, "
-          "or: apt-get install gnuplot-nox)", file=sys.stderr)
+    print(
+        "bench: gnuplot is missing, so no charts are drawn (bench/run --install-missing installs it, "
+        "or: apt-get install gnuplot-nox)",
+        file=sys.stderr,
+    )
     return False
 
 
@@ -56,14 +59,25 @@ def charts_data(rows):
     for r in rows:
         t, m = number(r.get("wall_median_s")), number(r.get("peak_mib"))
         if r.get("series") and t is not None and m is not None and float(r["size"]) > 0:
-            out.setdefault(r["problem"], ({}, []))[0].setdefault(r["series"], []).append((float(r["size"]), t, m))
+            out.setdefault(r["problem"], ({}, []))[0].setdefault(r["series"], []).append(
+                (float(r["size"]), t, m)
+            )
     for r in rows:
         t, m = number(r.get("wall_median_s")), number(r.get("peak_mib"))
-        if r["case"].endswith("_startup") and r["problem"] in out and t is not None and m is not None:
+        if (
+            r["case"].endswith("_startup")
+            and r["problem"] in out
+            and t is not None
+            and m is not None
+        ):
             out[r["problem"]][1].append((t, m))
-    return {p: ({s: sorted(v) for s, v in series.items()},
-                (min(t for t, _ in floors), min(m for _, m in floors)) if floors else None)
-            for p, (series, floors) in out.items()}
+    return {
+        p: (
+            {s: sorted(v) for s, v in series.items()},
+            (min(t for t, _ in floors), min(m for _, m in floors)) if floors else None,
+        )
+        for p, (series, floors) in out.items()
+    }
 
 
 def span(values, pad=1.4):
@@ -74,7 +88,9 @@ def span(values, pad=1.4):
 def chart_script(problem, series, floor, png, stamp):
     points = [p for pts in series.values() for p in pts]
     memory_flat = floor is not None and max(m for _, _, m in points) <= 1.5 * floor[1]
-    panels = [(2, "median wall time (s)", 0)] + ([] if memory_flat else [(3, "peak memory (MiB)", 1)])
+    panels = [(2, "median wall time (s)", 0)] + (
+        [] if memory_flat else [(3, "peak memory (MiB)", 1)]
+    )
     title = f"{problem}\\n" + stamp.replace("; ", "\\n")
     if memory_flat:
         title += f"\\npeak memory stays at the start-up size, {floor[1]:.1f} MiB, at every size (no panel)"
@@ -83,7 +99,9 @@ def chart_script(problem, series, floor, png, stamp):
         f"set terminal pngcairo size {width},580 font ',10' noenhanced",
         f"set output '{png}'",
         f"set multiplot layout 1,{len(panels)} title \"{title}\" font ',9'",
-        "set logscale xy", "set grid", "set key below",  # beside the data, never over it
+        "set logscale xy",
+        "set grid",
+        "set key below",  # beside the data, never over it
         f"set xlabel '{SIZE_LABEL.get(problem, 'instance size')}'",
         "set xrange [%g:%g]" % span([s for s, _, _ in points]),
     ]
@@ -96,7 +114,9 @@ def chart_script(problem, series, floor, png, stamp):
             data.append("\n".join(f"{s} {t} {m}" for s, t, m in pts) + "\ne")
         if floor:
             what = f"{floor[0] * 1000:.1f} ms" if index == 0 else f"{floor[1]:.1f} MiB"
-            plots.append(f"{floor[index]} with lines dt 2 lc 'gray40' title 'start-up, empty input ({what})'")
+            plots.append(
+                f"{floor[index]} with lines dt 2 lc 'gray40' title 'start-up, empty input ({what})'"
+            )
         lines.append("plot " + ", ".join(plots))
         lines.extend(data)
     lines.append("unset multiplot")
@@ -126,8 +146,12 @@ def summary(rows):
     runs = sorted({str(r.get("runs") or "?") for r in shown})
     loads = [number(r.get(k)) for r in shown for k in ("load_start", "load_end")]
     loads = [v for v in loads if v is not None]
-    text = (f"Measured on {'; '.join(machines)}; {dates[0] if len(dates) == 1 else dates[0] + ' to ' + dates[-1]}; "
-            f"{'/'.join(runs)} runs a case" if shown else "No figures")
+    text = (
+        f"Measured on {'; '.join(machines)}; {dates[0] if len(dates) == 1 else dates[0] + ' to ' + dates[-1]}; "
+        f"{'/'.join(runs)} runs a case"
+        if shown
+        else "No figures"
+    )
     if loads:
         text += f"; load average {min(loads):.2f} to {max(loads):.2f} at the starts and ends of the rows"
     unknown = sum(1 for r in shown if number(r.get("load_start")) is None)
@@ -141,13 +165,26 @@ def summary(rows):
 
 def markdown_table(rows):
     """The figures as Markdown, for the README: the rows not measured while busy."""
-    lines = [summary(rows), "", "| program | case | median s | min s | max s | user s | sys s | peak MiB |",
-             "|---|---|---:|---:|---:|---:|---:|---:|"]
+    lines = [
+        summary(rows),
+        "",
+        "| program | case | median s | min s | max s | user s | sys s | peak MiB |",
+        "|---|---|---:|---:|---:|---:|---:|---:|",
+    ]
     for r in rows:
         if r.get("busy") or number(r.get("wall_median_s")) is None:
             continue
-        cells = [r.get(k) or "" for k in ("wall_median_s", "wall_min_s", "wall_max_s", "user_median_s",
-                                           "sys_median_s", "peak_mib")]
+        cells = [
+            r.get(k) or ""
+            for k in (
+                "wall_median_s",
+                "wall_min_s",
+                "wall_max_s",
+                "user_median_s",
+                "sys_median_s",
+                "peak_mib",
+            )
+        ]
         lines.append(f"| `{r['program']}` | {r['case']} | " + " | ".join(cells) + " |")
     return "\n".join(lines) + "\n"
 

@@ -23,6 +23,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 from kit import process  # noqa: E402
+
 P = 998244353
 
 
@@ -40,7 +41,7 @@ def expected(family, p):
     """The residue by closed form, for a prime p = 1 mod 4."""
     n, _ = family(p)
     h = (n + 1) // 2
-    half_square = -1 if (p + 1) // 2 % 2 == 1 else 1   # ((p-1)/2)!^2 mod p
+    half_square = -1 if (p + 1) // 2 % 2 == 1 else 1  # ((p-1)/2)!^2 mod p
     if family is ones:
         # h = (p-1)/2; the ones sum to (h!)^2 C(p - 1, h) by the hockey-stick identity.
         return half_square * (-1) ** h % p
@@ -72,13 +73,23 @@ def run(binary, family):
             pipe.write(token * (count & ((1 << 20) - 1)))
 
     r = process.run(binary, feed, timeout=3600)
-    return r.out.decode(), r.err.decode(), r.status, r.seconds or float("nan"), r.peak or float("nan")
+    return (
+        r.out.decode(),
+        r.err.decode(),
+        r.status,
+        r.seconds or float("nan"),
+        r.peak or float("nan"),
+    )
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     ap.add_argument("which", nargs="*", help="instances to run, ones and/or lucas (default: both)")
-    ap.add_argument("-b", "--build", default=os.path.join(ROOT, "build"), help="build folder (default build/)")
+    ap.add_argument(
+        "-b", "--build", default=os.path.join(ROOT, "build"), help="build folder (default build/)"
+    )
     args = ap.parse_args()
     families = [f for f in (ones, lucas) if not args.which or f.__name__ in args.which]
     unknown = set(args.which) - {"ones", "lucas"}
@@ -97,9 +108,11 @@ def main():
         out, err, status, seconds, peak = run(binary, family)
         ok = status == 0 and out == f"{want}\n" and err == ""
         failed |= not ok
-        print(f"{family.__name__:6} N = {family(P)[0]}: printed {out.strip() or '(nothing)'}, expected {want}, "
-              f"status {status}, {seconds:.1f} s, peak {peak:.0f} MiB{'' if ok else '  MISMATCH ' + err.strip()}",
-              flush=True)
+        print(
+            f"{family.__name__:6} N = {family(P)[0]}: printed {out.strip() or '(nothing)'}, expected {want}, "
+            f"status {status}, {seconds:.1f} s, peak {peak:.0f} MiB{'' if ok else '  MISMATCH ' + err.strip()}",
+            flush=True,
+        )
     return 1 if failed else 0
 
 

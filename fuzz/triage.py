@@ -98,7 +98,9 @@ def stickmax_layered(r):
     nonzero = min((STICKS[d] for d in digits if d != 0), default=1000001000)
     least = min((STICKS[d] for d in digits), default=1000001000)
     layers = (n - nonzero) // least if n - nonzero > 0 else 0
-    costs = [STICKS[d] for i, d in enumerate(digits) if i == 0 or STICKS[d] != STICKS[digits[i - 1]]]
+    costs = [
+        STICKS[d] for i, d in enumerate(digits) if i == 0 or STICKS[d] != STICKS[digits[i - 1]]
+    ]
     return layers * max(len(costs), 1) * 1600 + layers * len(digits)
 
 
@@ -111,6 +113,7 @@ def dotpair(component, most):
         for _ in range(2 * n):
             component(r)
         return n * n + 449 * 449
+
     return work
 
 
@@ -230,8 +233,12 @@ def crash_line(status, err):
 
 def triage_crash(program, binary, data):
     """(verdict, whether it fails the run) of a crash input, re-run with symbolized reports."""
-    env = dict(os.environ, ASAN_OPTIONS="symbolize=1:detect_leaks=0:allocator_may_return_null=1:"
-               "max_allocation_size_mb=2048", UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1")
+    env = dict(
+        os.environ,
+        ASAN_OPTIONS="symbolize=1:detect_leaks=0:allocator_may_return_null=1:"
+        "max_allocation_size_mb=2048",
+        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1",
+    )
     return crash_line(*run(binary, data, HANG_SECONDS, env)), True
 
 
@@ -243,7 +250,10 @@ def triage_hang(program, binary, data):
         note = ", more time than that asks for" if work < STEPS_PER_SECOND else ""
         return f"slow but finishes (status {status}); asks ~{work:.2g} steps{note}", False
     if work >= HANG_SECONDS * STEPS_PER_SECOND:
-        return f"does not finish in {HANG_SECONDS:g} s; a long loop by contract (~{work:.2g} steps)", False
+        return (
+            f"does not finish in {HANG_SECONDS:g} s; a long loop by contract (~{work:.2g} steps)",
+            False,
+        )
     return f"REAL HANG: does not finish in {HANG_SECONDS:g} s, asks ~{work:.2g} steps", True
 
 
@@ -261,10 +271,21 @@ def main():
                 rows.append((program, "-", "-", "-", "-", f"afl-fuzz did not run: see {log}"))
                 failed = True
                 continue
-            found = [(kind, path) for kind, folder in (("crash", "crashes"), ("hang", "hangs"))
-                     for path in findings(out_dir, folder)]
-            rows.append((program, s.get("execs_done", "?"), s.get("execs_per_sec", "?"),
-                         s.get("saved_crashes", "?"), s.get("saved_hangs", "?"), out_dir if found else ""))
+            found = [
+                (kind, path)
+                for kind, folder in (("crash", "crashes"), ("hang", "hangs"))
+                for path in findings(out_dir, folder)
+            ]
+            rows.append(
+                (
+                    program,
+                    s.get("execs_done", "?"),
+                    s.get("execs_per_sec", "?"),
+                    s.get("saved_crashes", "?"),
+                    s.get("saved_hangs", "?"),
+                    out_dir if found else "",
+                )
+            )
             for kind, path in found:
                 with open(path, "rb") as f:
                     data = f.read()
@@ -280,7 +301,9 @@ def main():
             verdict, bad = job.result()
             failed |= bad
             print(head + verdict)
-    print("fuzz: " + ("FAILED (a crash or a real hang above)" if failed else "no crash, no real hang"))
+    print(
+        "fuzz: " + ("FAILED (a crash or a real hang above)" if failed else "no crash, no real hang")
+    )
     sys.exit(1 if failed else 0)
 
 

@@ -13,26 +13,39 @@ import tempfile
 import unittest
 from unittest import mock
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
+sys.path.insert(
+    0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools")
+)
 from kit import blocks  # noqa: E402
 
 
 class Blocks(unittest.TestCase):
     def test_every_copy_is_its_master(self):
         problems = blocks.check()
-        self.assertFalse(problems, "".join(text for _, _, text in problems[:1])
-                         + "".join(f"{f}:{n}: differs too\n" for f, n, _ in problems[1:]))
+        self.assertFalse(
+            problems,
+            "".join(text for _, _, text in problems[:1])
+            + "".join(f"{f}:{n}: differs too\n" for f, n, _ in problems[1:]),
+        )
 
     def test_markers_are_checked(self):
         text = "a\n// ---- block x: begin\nb\n// ---- block x: end ----\n"
-        self.assertEqual(blocks.find(text), {"x": (1, 4, "// ---- block x: begin\nb\n// ---- block x: end ----\n")})
-        for broken in ("// ---- block x: begin\n", "// ---- block x: end ----\n",
-                       "// ---- block x: begin\n// ---- block y: begin\n"):
+        self.assertEqual(
+            blocks.find(text),
+            {"x": (1, 4, "// ---- block x: begin\nb\n// ---- block x: end ----\n")},
+        )
+        for broken in (
+            "// ---- block x: begin\n",
+            "// ---- block x: end ----\n",
+            "// ---- block x: begin\n// ---- block y: begin\n",
+        ):
             with self.assertRaises(blocks.BlockError):
                 blocks.find(broken)
 
     def test_a_difference_is_shown_at_its_line(self):
-        master = "".join(f"// ---- block x: begin\n" if i == 0 else f"line {i}\n" for i in range(10))
+        master = "".join(
+            f"// ---- block x: begin\n" if i == 0 else f"line {i}\n" for i in range(10)
+        )
         master += "// ---- block x: end ----\n"
         copy = master.replace("line 6\n", "line six\n")
         diff, line = blocks.first_difference("x", "p/p.cpp", 20, master, copy)
@@ -55,8 +68,12 @@ class Tool(unittest.TestCase):
                 f.write(f"// {name}\n{self.block}int main() {{}}\n")
         with open(os.path.join(root, "blocks", "x.inc"), "w") as f:
             f.write(self.block)
-        patches = [mock.patch.object(blocks, "ROOT", root), mock.patch.object(blocks, "MASTERS", os.path.join(root, "blocks")),
-                   mock.patch.object(blocks, "SOLVERS", {"a": ["p", "q"]}), mock.patch.object(blocks, "IN_EVERY_SOLVER", ("x",))]
+        patches = [
+            mock.patch.object(blocks, "ROOT", root),
+            mock.patch.object(blocks, "MASTERS", os.path.join(root, "blocks")),
+            mock.patch.object(blocks, "SOLVERS", {"a": ["p", "q"]}),
+            mock.patch.object(blocks, "IN_EVERY_SOLVER", ("x",)),
+        ]
         for p in patches:
             p.start()
             self.addCleanup(p.stop)
@@ -92,7 +109,9 @@ class Command(unittest.TestCase):
     """The command on this tree: read-only uses only."""
 
     def run_tool(self, *args):
-        tool = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "blocks")
+        tool = os.path.join(
+            os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools", "blocks"
+        )
         return subprocess.run([sys.executable, tool, *args], capture_output=True, text=True)
 
     def test_check_and_list(self):

@@ -36,15 +36,21 @@ def program_path(program):
 
 
 def run(program, instance):
-    p = subprocess.run([program_path(program)], input=instance, capture_output=True, timeout=SECONDS)
+    p = subprocess.run(
+        [program_path(program)], input=instance, capture_output=True, timeout=SECONDS
+    )
     return p.returncode, p.stdout, p.stderr.decode(errors="replace")
 
 
 def source_constant(text, name):
     """The value of `constexpr <type> name = <integer literal>;` in a source, which must be there once."""
-    found = re.findall(rf"^\s*constexpr\s+[\w:\s]+?\b{name}\s*=\s*([0-9][0-9']*)[uUlL]*\s*;", text, re.M)
+    found = re.findall(
+        rf"^\s*constexpr\s+[\w:\s]+?\b{name}\s*=\s*([0-9][0-9']*)[uUlL]*\s*;", text, re.M
+    )
     if len(found) != 1:
-        raise AssertionError(f"expected one constexpr {name} with an integer literal, found {len(found)}")
+        raise AssertionError(
+            f"expected one constexpr {name} with an integer literal, found {len(found)}"
+        )
     return int(found[0].replace("'", ""))
 
 
@@ -67,11 +73,15 @@ class Problem(unittest.TestCase):
             with open(os.path.join(ROOT, self.p.name, b.program + ".cpp"), encoding="utf-8") as f:
                 text = f.read()
             with self.subTest(program=b.program, token=b.token):
-                self.assertEqual(from_source(text, b.most_from), b.most, f"{b.most_from} in {b.program}.cpp")
+                self.assertEqual(
+                    from_source(text, b.most_from), b.most, f"{b.most_from} in {b.program}.cpp"
+                )
 
     def test_programs_answer_inside_their_bounds_and_refuse_beyond(self):
         for b in self.p.bounds:
-            edges = [(v, v - 1) for v in [b.least] if v is not None] + [(v, v + 1) for v in [b.most] if v is not None]
+            edges = [(v, v - 1) for v in [b.least] if v is not None] + [
+                (v, v + 1) for v in [b.most] if v is not None
+            ]
             for inside, outside in edges:
                 with self.subTest(program=b.program, token=b.token, refused=outside):
                     status, out, err = run(b.program, b.refused(outside))
@@ -86,6 +96,7 @@ class Problem(unittest.TestCase):
     def test_fuzz_triage_refuses_where_the_programs_do(self):
         # Past a limit of the source the input asks for no work (1 step); at the limit it does.
         import triage
+
         for b in self.p.bounds:
             if b.most_from is None:
                 continue
@@ -96,7 +107,9 @@ class Problem(unittest.TestCase):
 
     def test_programs_are_those_of_programs_txt(self):
         with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
-            listed = [line.strip().split("/")[1] for line in f if line.startswith(self.p.name + "/")]
+            listed = [
+                line.strip().split("/")[1] for line in f if line.startswith(self.p.name + "/")
+            ]
         self.assertEqual(list(self.p.programs), listed)
         self.assertEqual(self.p.reference, listed[0])
 
@@ -112,6 +125,7 @@ class Problem(unittest.TestCase):
         if self.p.name != "stickdigits":
             self.skipTest("stick costs are the stick digits' alone")
         import triage
+
         copies = {"fuzz/triage.py": triage.STICKS}
         sources = [f"stickdigits/{program}.cpp" for program in self.p.programs]
         for path in sources + ["tests/stickdigits_test.cpp"]:
@@ -185,10 +199,15 @@ class Loader(unittest.TestCase):
     def test_a_good_file(self):
         root = self.tree(FIXTURE)
         p = facts.problem("tiny", root)
-        self.assertEqual((p.reference, p.programs, p.kinds[0].sizes), ("tiny_one", ("tiny_one", "tiny_two"),
-                                                                      (3, 2**64 - 1)))
+        self.assertEqual(
+            (p.reference, p.programs, p.kinds[0].sizes),
+            ("tiny_one", ("tiny_one", "tiny_two"), (3, 2**64 - 1)),
+        )
         self.assertEqual(facts.bounds("tiny_one", root)[0].accepted(9), b"9 0")
-        self.assertEqual([c.name for c in facts.bench_cases(root)], ["tiny_3", "tiny_one_startup", "tiny_two_startup"])
+        self.assertEqual(
+            [c.name for c in facts.bench_cases(root)],
+            ["tiny_3", "tiny_one_startup", "tiny_two_startup"],
+        )
         self.assertEqual(facts.digests(root)["tiny_one_startup"], "e3b0c44298fc1c14")
 
     def test_faults_are_named_with_file_and_key(self):
@@ -196,17 +215,49 @@ class Loader(unittest.TestCase):
             ('reference = "tiny_one"\n', "", "tiny/problem.toml: missing key 'reference'"),
             ('reference = "tiny_one"', 'reference = "tiny_two"', "reference: expected 'tiny_one'"),
             ('title = "Tiny"', 'title = "Tiny"\ncolour = 1', "unknown key 'colour'"),
-            ("cheap = true", 'cheap = "yes"', "program[0].bound[0].cheap: expected true or false, not 'yes'"),
-            ("most = 9", 'most = "nine"', "program[0].bound[0].most: expected an integer, not 'nine'"),
+            (
+                "cheap = true",
+                'cheap = "yes"',
+                "program[0].bound[0].cheap: expected true or false, not 'yes'",
+            ),
+            (
+                "most = 9",
+                'most = "nine"',
+                "program[0].bound[0].most: expected an integer, not 'nine'",
+            ),
             ('probe = "{} 0"', 'probe = "0"', "program[0].bound[0].probe: expected one {}"),
-            ('most_from = "kMost"', 'most_from = "kMost * 2"', "most_from: expected a constant, plus or minus"),
-            ('name = "tiny_two"', 'name = "tiny_three"', "program: expected the programs of programs.txt"),
-            ('first = "tiny_one"', 'first = "tiny_nine"', "divergence[0].first: 'tiny_nine' is not a program"),
-            ('kind = "value", size', 'kind = "random", size', "bench.cases[0].kind: 'random' is not a kind of tiny"),
-            ('digest = "0123456789abcdef"', 'digest = "0123"', "bench.cases[0].digest: expected 16 lower-case hex"),
+            (
+                'most_from = "kMost"',
+                'most_from = "kMost * 2"',
+                "most_from: expected a constant, plus or minus",
+            ),
+            (
+                'name = "tiny_two"',
+                'name = "tiny_three"',
+                "program: expected the programs of programs.txt",
+            ),
+            (
+                'first = "tiny_one"',
+                'first = "tiny_nine"',
+                "divergence[0].first: 'tiny_nine' is not a program",
+            ),
+            (
+                'kind = "value", size',
+                'kind = "random", size',
+                "bench.cases[0].kind: 'random' is not a kind of tiny",
+            ),
+            (
+                'digest = "0123456789abcdef"',
+                'digest = "0123"',
+                "bench.cases[0].digest: expected 16 lower-case hex",
+            ),
             ("sizes = [3,", "sizes = [-3,", "gen.kind[0].sizes: a size below 0"),
             ("size = 3,", "size = -3,", "bench.cases[0].size: a size below 0"),
-            ("size = 3,", "size = 3, status = 3,", "bench.cases[0].status: expected an exit status"),
+            (
+                "size = 3,",
+                "size = 3, status = 3,",
+                "bench.cases[0].status: expected an exit status",
+            ),
             ("[chart]", "[chart", "tiny/problem.toml: "),
         ]
         for old, new, message in faults:
@@ -218,10 +269,14 @@ class Loader(unittest.TestCase):
                 self.assertNotIn("\n", str(raised.exception))
 
     def test_files_and_programs_txt_must_match(self):
-        with self.assertRaisesRegex(facts.FactsError, "^tiny/problem.toml: the problem has no program"):
+        with self.assertRaisesRegex(
+            facts.FactsError, "^tiny/problem.toml: the problem has no program"
+        ):
             facts.problems(self.tree(FIXTURE, listed=""))
         root = self.tree(FIXTURE, listed="tiny/tiny_one\ntiny/tiny_two\nother/other\n")
-        with self.assertRaisesRegex(facts.FactsError, r"^other/problem.toml: .*every problem of programs.txt has one"):
+        with self.assertRaisesRegex(
+            facts.FactsError, r"^other/problem.toml: .*every problem of programs.txt has one"
+        ):
             facts.problems(root)
         root = self.tree(FIXTURE)
         os.remove(os.path.join(root, "tiny", "tiny_two.cpp"))
@@ -236,13 +291,16 @@ class Common(unittest.TestCase):
         with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
             listed = [line.strip().split("/") for line in f if line[:1].isalpha()]
         self.assertEqual(facts.problems(), list(dict.fromkeys(problem for problem, _ in listed)))
-        self.assertEqual(list(facts.programs().items()),
-                         [(program, problem) for problem, program in listed])
+        self.assertEqual(
+            list(facts.programs().items()), [(program, problem) for problem, program in listed]
+        )
 
     def test_the_constant_reader(self):
         text = "constexpr int kA = 100006;\n    constexpr unsigned long long kB = 4'294'967'294ULL;  // x\n"
-        self.assertEqual((from_source(text, "kA + 2"), from_source(text, "kB"), from_source(text, "kA - 6")),
-                         (100008, 4294967294, 100000))
+        self.assertEqual(
+            (from_source(text, "kA + 2"), from_source(text, "kB"), from_source(text, "kA - 6")),
+            (100008, 4294967294, 100000),
+        )
         for missing in ("kC", "kA2"):
             with self.assertRaises(AssertionError):
                 source_constant(text + "constexpr int kA2 = 1;\nconstexpr int kA2 = 2;\n", missing)
@@ -251,5 +309,7 @@ class Common(unittest.TestCase):
 if __name__ == "__main__":
     groups = ["Loader", "Common"] if SUBJECT == "common" else ["Problem"]
     if SUBJECT != "common" and SUBJECT not in facts.problems():
-        sys.exit(f"facts_test.py: unknown problem '{SUBJECT}'; one of: common, {', '.join(facts.problems())}")
+        sys.exit(
+            f"facts_test.py: unknown problem '{SUBJECT}'; one of: common, {', '.join(facts.problems())}"
+        )
     unittest.main(defaultTest=groups)

@@ -23,8 +23,14 @@ from kit.problems import SOLVERS  # noqa: E402
 
 
 def tool(name, *args, stdin=b"", build=True):
-    p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", name), *args] + (["--build", BUILD] if build else []),
-                       input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    p = subprocess.run(
+        [sys.executable, os.path.join(ROOT, "tools", name), *args]
+        + (["--build", BUILD] if build else []),
+        input=stdin,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=600,
+    )
     return p.returncode, p.stdout.decode(), p.stderr.decode()
 
 
@@ -65,18 +71,26 @@ class Compare(unittest.TestCase):
         status, out, _ = tool("compare", "fracprod", stdin=b"12")
         self.assertEqual(status, 1, out)
         self.assertIn("2319837962459 1795101066793", out)
-        self.assertEqual(out.splitlines()[-1], "answers differ: fracprod_closed = fracprod_stepwise | "
-                         "fracprod_deferred; not right: fracprod_deferred")
+        self.assertEqual(
+            out.splitlines()[-1],
+            "answers differ: fracprod_closed = fracprod_stepwise | "
+            "fracprod_deferred; not right: fracprod_deferred",
+        )
 
     def test_valid_different_pairs_and_a_wrong_one(self):
         status, out, _ = tool("compare", "dotpair", stdin=b"2 0 1 0 0 0")
         self.assertEqual(status, 0, out)
         self.assertRegex(out, r"dotpair_buckets\s+0\s+2 2\\n .*right\n")
         self.assertRegex(out, r"dotpair_scan\s+0\s+1 2\\n .*right\n")
-        self.assertEqual(out.splitlines()[-1], "answers differ, both valid: dotpair_buckets | dotpair_scan")
+        self.assertEqual(
+            out.splitlines()[-1], "answers differ, both valid: dotpair_buckets | dotpair_scan"
+        )
         status, out, _ = tool("compare", "dotpair", stdin=b"1 0 65536 0")
         self.assertEqual(status, 1, out)
-        self.assertIn("dotpair_scan: wrong: records 1 and 1 make 4294967296, not K = 0 (equal only modulo 2^32)", out)
+        self.assertIn(
+            "dotpair_scan: wrong: records 1 and 1 make 4294967296, not K = 0 (equal only modulo 2^32)",
+            out,
+        )
 
     def test_instance_from_file_and_program_errors_shown(self):
         path = os.path.join(BUILD, "compare-test.in")
@@ -97,7 +111,10 @@ class Compare(unittest.TestCase):
         self.assertEqual((status, err.count("\n")), (2, 1), err)
         self.assertIn("unknown problem", err)
         status, out, err = tool("compare", "fracprod", "/nonexistent/instance")
-        self.assertEqual((status, out, err), (2, "", "compare: cannot read /nonexistent/instance: No such file or directory\n"))
+        self.assertEqual(
+            (status, out, err),
+            (2, "", "compare: cannot read /nonexistent/instance: No such file or directory\n"),
+        )
         status, out, _ = tool("compare", "fracprod", "-", stdin=b"12")
         self.assertEqual(status, 1, out)
         self.assertIn("2319837962459 1795101066793", out)
@@ -115,14 +132,24 @@ class Compare(unittest.TestCase):
         self.assertEqual(data["verdict"], table.splitlines()[-1])
 
     def test_json_fields_keep_one_type_through_a_time_out(self):
-        status, text, _ = tool("compare", "fracprod", "--json", "--timeout", "0.5", stdin=b"100000000000")
+        status, text, _ = tool(
+            "compare", "fracprod", "--json", "--timeout", "0.5", stdin=b"100000000000"
+        )
         self.assertEqual(status, 1)
         solvers = json.loads(text)["solvers"]
         for field in solvers[0]:
             self.assertEqual(len({type(s[field]) for s in solvers}), 1, field)
         stepwise = solvers[1]
-        self.assertEqual((stepwise["outcome"], stepwise["status"], stepwise["signal"], stepwise["peak_mib"],
-                          stepwise["check"]), ("timeout", -1, 0, 0.0, "failed"))
+        self.assertEqual(
+            (
+                stepwise["outcome"],
+                stepwise["status"],
+                stepwise["signal"],
+                stepwise["peak_mib"],
+                stepwise["check"],
+            ),
+            ("timeout", -1, 0, 0.0, "failed"),
+        )
         self.assertEqual((solvers[0]["outcome"], solvers[0]["why"]), ("exited", ""))
 
     def test_timed_out_row(self):
@@ -133,9 +160,19 @@ class Compare(unittest.TestCase):
     def test_interrupt_leaves_no_process(self):
         # fracprod_stepwise on n = 10^11 runs for many minutes.
         for signum, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143)):
-            p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
-                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                 start_new_session=True)
+            p = subprocess.Popen(
+                [
+                    sys.executable,
+                    os.path.join(ROOT, "tools", "compare"),
+                    "fracprod",
+                    "--build",
+                    BUILD,
+                ],
+                stdin=subprocess.PIPE,
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.PIPE,
+                start_new_session=True,
+            )
             p.stdin.write(b"100000000000")
             p.stdin.close()
             below = wait_for(p.pid, "fracprod_stepwise")
@@ -152,8 +189,12 @@ class Supervision(unittest.TestCase):
 
     def start_compare(self):
         # fracprod_stepwise on n = 10^11 runs for many minutes.
-        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
-                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        p = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        )
         p.stdin.write(b"100000000000")
         p.stdin.close()
         return p, wait_for(p.pid, "fracprod_stepwise")
@@ -189,9 +230,20 @@ class Supervision(unittest.TestCase):
             with tempfile.TemporaryDirectory() as tmp:
                 scratch = os.path.join(tmp, "scratch")
                 os.mkdir(scratch)
-                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tests", "mutate"), "cutedge_cover",
-                                      "--build", BUILD, "--jobs", "2"], stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch))
+                p = subprocess.Popen(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tests", "mutate"),
+                        "cutedge_cover",
+                        "--build",
+                        BUILD,
+                        "--jobs",
+                        "2",
+                    ],
+                    stdout=subprocess.PIPE,
+                    stderr=subprocess.PIPE,
+                    env=dict(os.environ, TMPDIR=scratch),
+                )
                 below = wait_for(p.pid, "ctest", seconds=120)
                 time.sleep(0.3)
                 below = descendants(p.pid)
@@ -208,30 +260,70 @@ class Supervision(unittest.TestCase):
 class Hunt(unittest.TestCase):
     def test_a_fresh_seed_finds_every_known_divergence_within_the_default_budget(self):
         import random
+
         seed = str(random.SystemRandom().randrange(1 << 30))
-        hunts = {problem: subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "hunt"), problem, "--seed", seed,
-                                            "--json", "--build", BUILD], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-                 for problem in ("fracprod", "dotpair", "stickdigits")}
+        hunts = {
+            problem: subprocess.Popen(
+                [
+                    sys.executable,
+                    os.path.join(ROOT, "tools", "hunt"),
+                    problem,
+                    "--seed",
+                    seed,
+                    "--json",
+                    "--build",
+                    BUILD,
+                ],
+                stdout=subprocess.PIPE,
+                stderr=subprocess.PIPE,
+            )
+            for problem in ("fracprod", "dotpair", "stickdigits")
+        }
         found = {}
         for problem, p in hunts.items():
             out, err = p.communicate(timeout=600)
             self.assertEqual((p.returncode, err), (1, b""), f"seed {seed}")
             data = json.loads(out)
             self.assertEqual(data["known_missing"], [], f"{problem}, seed {seed}")
-            self.assertGreaterEqual(data["seconds"], data["budget_seconds"], "the hunt stopped before its budget")
+            self.assertGreaterEqual(
+                data["seconds"], data["budget_seconds"], "the hunt stopped before its budget"
+            )
             for d in data["divergences"]:
-                self.assertEqual({k: type(v) for k, v in d.items()},
-                                 {"first": str, "second": str, "kind": str, "instance": str, "tried": int, "runs": int,
-                                  "answers": list})
+                self.assertEqual(
+                    {k: type(v) for k, v in d.items()},
+                    {
+                        "first": str,
+                        "second": str,
+                        "kind": str,
+                        "instance": str,
+                        "tried": int,
+                        "runs": int,
+                        "answers": list,
+                    },
+                )
                 found[(d["first"], d["second"], d["kind"])] = d
         msg = f"seed {seed}"
         # The first wraps are single boundaries, so the shrunk instance is the boundary itself.
-        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "answer")]["instance"], "12\n", msg)
-        self.assertEqual(found[("fracprod_closed", "fracprod_stepwise", "answer")]["instance"], "1664510\n", msg)
-        self.assertEqual(found[("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")]["instance"],
-                         "9223372036854775808\n", msg)
-        self.assertEqual(found[("stickmax_table", "stickmax_layered", "refusal, N above 100008")]["instance"].split()[0],
-                         "100009", msg)
+        self.assertEqual(
+            found[("fracprod_closed", "fracprod_deferred", "answer")]["instance"], "12\n", msg
+        )
+        self.assertEqual(
+            found[("fracprod_closed", "fracprod_stepwise", "answer")]["instance"], "1664510\n", msg
+        )
+        self.assertEqual(
+            found[("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")][
+                "instance"
+            ],
+            "9223372036854775808\n",
+            msg,
+        )
+        self.assertEqual(
+            found[("stickmax_table", "stickmax_layered", "refusal, N above 100008")][
+                "instance"
+            ].split()[0],
+            "100009",
+            msg,
+        )
         for kind in ("hit only modulo 2^32", "hit only modulo 2^32, K beyond 32 bits"):
             d = found[("dotpair_buckets", "dotpair_scan", kind)]
             tokens = [int(t) for t in d["instance"].split()]
@@ -252,11 +344,16 @@ class Hunt(unittest.TestCase):
     def test_the_report(self):
         status, out, _ = tool("hunt", "fracprod", "--budget", "3", "--seed", "3")
         self.assertEqual(status, 1, out)
-        self.assertRegex(out, r"fracprod_closed and fracprod_deferred part ways \(answer, negative n\): found after 1 "
-                         r"instances, shrunk in \d+ runs\n  instance: -1\n  fracprod_closed +status 0: 1 0\n"
-                         r"  fracprod_deferred +status 0: 0 0\n")
+        self.assertRegex(
+            out,
+            r"fracprod_closed and fracprod_deferred part ways \(answer, negative n\): found after 1 "
+            r"instances, shrunk in \d+ runs\n  instance: -1\n  fracprod_closed +status 0: 1 0\n"
+            r"  fracprod_deferred +status 0: 0 0\n",
+        )
         self.assertRegex(out, r"\n\d+ instances in [0-9.]+ s; \d+ divergence\(s\) found\n")
-        self.assertRegex(out, r"known divergence not found: fracprod_closed and fracprod_stepwise \(answer\)\n")
+        self.assertRegex(
+            out, r"known divergence not found: fracprod_closed and fracprod_stepwise \(answer\)\n"
+        )
 
     def test_one_solver_problem_is_misuse(self):
         alone = next(problem for problem, programs in SOLVERS.items() if len(programs) == 1)
@@ -277,14 +374,19 @@ class Gen(unittest.TestCase):
                 whole.update(first)
                 for path in (os.path.join(BUILD, "bin", p) for p in SOLVERS[problem]):
                     r = subprocess.run([path], input=first, capture_output=True, timeout=60)
-                    self.assertEqual(r.returncode, self.STATUS.get((problem, kind), 0),
-                                     f"{path} on {problem} {kind}: {first[:200]!r} {r.stderr!r}")
+                    self.assertEqual(
+                        r.returncode,
+                        self.STATUS.get((problem, kind), 0),
+                        f"{path} on {problem} {kind}: {first[:200]!r} {r.stderr!r}",
+                    )
         # A change here changes every instance made from a seed: the benchmark inputs, whose
         # answers bench/cases.py pins, and the manifests of test sets.
         self.assertEqual(whole.hexdigest()[:16], "98aff4c37808b9c4")
 
     def test_command_line(self):
-        status, out, _ = tool("gen", "treebalance", "--kind", "chain", "--size", "5", "--seed", "9", build=False)
+        status, out, _ = tool(
+            "gen", "treebalance", "--kind", "chain", "--size", "5", "--seed", "9", build=False
+        )
         self.assertEqual(status, 0)
         self.assertEqual(out.encode(), gen.make("treebalance", "chain", 5, 9))
         self.assertNotEqual(out.encode(), gen.make("treebalance", "chain", 5, 10))
@@ -295,7 +397,9 @@ class Gen(unittest.TestCase):
 def gen_peak_mib(*args):
     """gen's peak memory (max RSS of the child, from wait4) with its output thrown away."""
     with open(os.devnull, "wb") as null:
-        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), *args], stdout=null)
+        p = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, "tools", "gen"), *args], stdout=null
+        )
         _, status, usage = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
     return p.returncode, usage.ru_maxrss / 1024
@@ -317,18 +421,38 @@ class GenStreams(unittest.TestCase):
             for kind in kinds:
                 if (problem, kind) in (("cutedge", "random"), ("dotpair", "random")):
                     continue
-                size = 10**6 if problem in ("dotpair", "rankweight", "cutedge", "treebalance") else None
-                status, peak = gen_peak_mib(problem, "--kind", kind, *(["--size", str(size)] if size else []))
+                size = (
+                    10**6
+                    if problem in ("dotpair", "rankweight", "cutedge", "treebalance")
+                    else None
+                )
+                status, peak = gen_peak_mib(
+                    problem, "--kind", kind, *(["--size", str(size)] if size else [])
+                )
                 self.assertEqual(status, 0)
                 self.assertLess(peak, 60 if problem == "cutedge" else 40, f"{problem} {kind}")
 
     def test_an_interrupted_instance_leaves_no_file(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "big.in")
-            for signum, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129),
-                                     (signal.SIGKILL, -9)):
-                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "gen"), "treebalance", "-n",
-                                      "10000000", "-o", path], stderr=subprocess.PIPE)
+            for signum, expected in (
+                (signal.SIGINT, 130),
+                (signal.SIGTERM, 143),
+                (signal.SIGHUP, 129),
+                (signal.SIGKILL, -9),
+            ):
+                p = subprocess.Popen(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tools", "gen"),
+                        "treebalance",
+                        "-n",
+                        "10000000",
+                        "-o",
+                        path,
+                    ],
+                    stderr=subprocess.PIPE,
+                )
                 deadline = time.monotonic() + 60
                 while not any(os.path.getsize(os.path.join(tmp, f)) > 0 for f in os.listdir(tmp)):
                     self.assertLess(time.monotonic(), deadline, "gen wrote nothing")
@@ -343,14 +467,18 @@ class GenStreams(unittest.TestCase):
     def test_output_file_and_standard_output(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "a.in")
-            status, out, _ = tool("gen", "cutedge", "-o", path, "--kind", "tree", "--size", "9", build=False)
+            status, out, _ = tool(
+                "gen", "cutedge", "-o", path, "--kind", "tree", "--size", "9", build=False
+            )
             self.assertEqual((status, out, os.listdir(tmp)), (0, "", ["a.in"]))
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), gen.make("cutedge", "tree", 9))
             self.assertEqual(os.stat(path).st_mode & 0o777, 0o666 & ~current_umask())
             status, out, _ = tool("gen", "-o", "-", "cutedge", "--size", "9", build=False)
             self.assertEqual((status, out.encode()), (0, gen.make("cutedge", "random", 9)))
-            status, out, err = tool("gen", "cutedge", "-o", os.path.join(tmp, "no", "such"), build=False)
+            status, out, err = tool(
+                "gen", "cutedge", "-o", os.path.join(tmp, "no", "such"), build=False
+            )
             self.assertEqual((status, out, err.count("\n")), (2, "", 1))
 
 
@@ -363,20 +491,32 @@ def current_umask():
 class Check(unittest.TestCase):
     # (problem, instance, answer, status): right answers, and wrong ones of the kinds siblings give.
     CASES = [
-        ("stickdigits", b"7 2 7 1", b"711\n", 0), ("stickdigits", b"7 2 7 1", b"117\n", 1),
-        ("stickdigits", b"5 1 1", b"-1\n", 0), ("stickdigits", b"5 1 1", b"\n", 1),
-        ("dotpair", b"2 0 1 0 0 0", b"2 2\n", 0), ("dotpair", b"2 0 1 0 0 0", b"1 2\n", 0),
-        ("dotpair", b"2 0 1 0 0 0", b"", 1), ("dotpair", b"2 0 1 0 0 0", b"1 1\n", 1),
-        ("dotpair", b"2 5 5 0 1 7", b"2 1\n", 0), ("dotpair", b"2 5 5 0 1 7", b"3 1\n", 1),
-        ("dotpair", b"2 5 5 0 1 7", b"2 1", 1), ("dotpair", b"1 0 65536 0", b"", 0),
+        ("stickdigits", b"7 2 7 1", b"711\n", 0),
+        ("stickdigits", b"7 2 7 1", b"117\n", 1),
+        ("stickdigits", b"5 1 1", b"-1\n", 0),
+        ("stickdigits", b"5 1 1", b"\n", 1),
+        ("dotpair", b"2 0 1 0 0 0", b"2 2\n", 0),
+        ("dotpair", b"2 0 1 0 0 0", b"1 2\n", 0),
+        ("dotpair", b"2 0 1 0 0 0", b"", 1),
+        ("dotpair", b"2 0 1 0 0 0", b"1 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1\n", 0),
+        ("dotpair", b"2 5 5 0 1 7", b"3 1\n", 1),
+        ("dotpair", b"2 5 5 0 1 7", b"2 1", 1),
+        ("dotpair", b"1 0 65536 0", b"", 0),
         ("dotpair", b"1 0 65536 0", b"1 1\n", 1),
-        ("fracprod", b"12", b"7 13", 0), ("fracprod", b"12", b"2319837962459 1795101066793", 1),
+        ("fracprod", b"12", b"7 13", 0),
+        ("fracprod", b"12", b"2319837962459 1795101066793", 1),
         ("fracprod", b"1664510", b"-1152922241303950080 2305842921117090049", 1),
-        ("rankweight", b"3 1 2 3", b"32\n", 0), ("rankweight", b"3 1 2 3", b"32", 1),
-        ("cutedge", b"4 3 1 2 2 3 3 1", b"", 0), ("cutedge", b"4 3 1 2 2 3 3 1", b"0\n", 1),
-        ("trinomial", b"2 2", b"3\n", 0), ("trinomial", b"2 2", b"4\n", 1),
-        ("treebalance", b"3 0 0 5 2 1", b"5", 0), ("treebalance", b"3 0 0 5 2 1", b"5\n", 1),
-        ("tiersum", b"3 7", b"540\n", 0), ("tiersum", b"3 7", b"541\n", 1),
+        ("rankweight", b"3 1 2 3", b"32\n", 0),
+        ("rankweight", b"3 1 2 3", b"32", 1),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"", 0),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"0\n", 1),
+        ("trinomial", b"2 2", b"3\n", 0),
+        ("trinomial", b"2 2", b"4\n", 1),
+        ("treebalance", b"3 0 0 5 2 1", b"5", 0),
+        ("treebalance", b"3 0 0 5 2 1", b"5\n", 1),
+        ("tiersum", b"3 7", b"540\n", 0),
+        ("tiersum", b"3 7", b"541\n", 1),
         ("fracprod", b"x", b"", 2),
     ]
 
@@ -392,6 +532,7 @@ class Check(unittest.TestCase):
     def test_status_tokens_and_only_the_reference_built(self):
         import shutil
         import tempfile
+
         with tempfile.TemporaryDirectory(dir=BUILD) as build:
             os.mkdir(os.path.join(build, "bin"))
             for program in ("cutedge_cover", "fracprod_closed"):
@@ -399,17 +540,46 @@ class Check(unittest.TestCase):
             instance = os.path.join(build, "graph.in")
             with open(instance, "wb") as f:
                 f.write(b"4 1 1 2")  # not connected: no output and status 1
-            for answer, options, expected in ((b"", [], "right\n"), (b"", ["--status", "1"], "right\n"),
-                                              (b"", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n"),
-                                              (b"0\n", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n")):
-                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "cutedge", instance, "-",
-                                    "--build", build, *options], input=answer, capture_output=True)
-                self.assertEqual((p.returncode, p.stdout.decode()), (0 if expected == "right\n" else 1, expected))
+            for answer, options, expected in (
+                (b"", [], "right\n"),
+                (b"", ["--status", "1"], "right\n"),
+                (b"", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n"),
+                (b"0\n", ["--status", "0"], "wrong: exit status 0 where cutedge_cover gives 1\n"),
+            ):
+                p = subprocess.run(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tools", "check"),
+                        "cutedge",
+                        instance,
+                        "-",
+                        "--build",
+                        build,
+                        *options,
+                    ],
+                    input=answer,
+                    capture_output=True,
+                )
+                self.assertEqual(
+                    (p.returncode, p.stdout.decode()), (0 if expected == "right\n" else 1, expected)
+                )
             with open(instance, "wb") as f:
                 f.write(b"3")
             for options, expected in (([], 1), (["--tokens"], 0)):
-                p = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "check"), "fracprod", instance, "-",
-                                    "--build", build, *options], input=b"5 8\n", capture_output=True)
+                p = subprocess.run(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tools", "check"),
+                        "fracprod",
+                        instance,
+                        "-",
+                        "--build",
+                        build,
+                        *options,
+                    ],
+                    input=b"5 8\n",
+                    capture_output=True,
+                )
                 self.assertEqual(p.returncode, expected, p.stdout)
 
 
@@ -425,7 +595,9 @@ def matrix(out, names):
 
 class Testset(unittest.TestCase):
     def make(self, problem, folder, *extra):
-        status, out, err = tool("testset", problem, os.path.join(BUILD, folder), "--seed", "4", *extra)
+        status, out, err = tool(
+            "testset", problem, os.path.join(BUILD, folder), "--seed", "4", *extra
+        )
         self.assertEqual(status, 0, out + err)
         files = {}
         for name in sorted(os.listdir(os.path.join(BUILD, folder))):
@@ -435,53 +607,99 @@ class Testset(unittest.TestCase):
 
     def test_fracprod_set_is_rebuilt_and_marks_exactly_the_wraps(self):
         out, files = self.make("fracprod", "testset-a", "--max-size", "10000000", "--jobs", "4")
-        _, again = self.make("fracprod", "testset-b", "--max-size", "10000000", "--no-mutants", "--jobs", "4")
+        _, again = self.make(
+            "fracprod", "testset-b", "--max-size", "10000000", "--no-mutants", "--jobs", "4"
+        )
         self.assertEqual(files, again)
-        _, rebuilt = self.make("fracprod", "testset-c", "--from", os.path.join(BUILD, "testset-a", "tests.json"),
-                               "--no-mutants", "--jobs", "4")
+        _, rebuilt = self.make(
+            "fracprod",
+            "testset-c",
+            "--from",
+            os.path.join(BUILD, "testset-a", "tests.json"),
+            "--no-mutants",
+            "--jobs",
+            "4",
+        )
         self.assertEqual(files, rebuilt)
         rows = matrix(out, SOLVERS["fracprod"])
         self.assertEqual(len(rows), len(json.loads(files["tests.json"])["tests"]))
         self.assertIn(b"1664510\n", files.values())
         for test, verdicts in rows.items():
             n = int(files[test + ".in"])
-            expected = {"fracprod_closed": "pass", "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
-                        "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG"}
-            if n > 10 ** 7 and verdicts["fracprod_stepwise"] == "FAIL":  # the hunt's long loop: slow as well as wrong
+            expected = {
+                "fracprod_closed": "pass",
+                "fracprod_stepwise": "pass" if 0 <= n <= 1664509 else "WRONG",
+                "fracprod_deferred": "pass" if 0 <= n <= 11 else "WRONG",
+            }
+            if (
+                n > 10**7 and verdicts["fracprod_stepwise"] == "FAIL"
+            ):  # the hunt's long loop: slow as well as wrong
                 expected["fracprod_stepwise"] = "FAIL"
             self.assertEqual(verdicts, expected, f"test {test}, n = {n}")
-        self.assertRegex(out, r"\nknown divergence fracprod_closed and fracprod_stepwise \(time-out\): failed in tests \d")
-        self.assertRegex(out, r"\nmutant fracprod_deferred/stop-at-first-zero: rejected by tests \d")
+        self.assertRegex(
+            out,
+            r"\nknown divergence fracprod_closed and fracprod_stepwise \(time-out\): failed in tests \d",
+        )
+        self.assertRegex(
+            out, r"\nmutant fracprod_deferred/stop-at-first-zero: rejected by tests \d"
+        )
         self.assertRegex(out, r"\nmutant fracprod_closed/odd-not-doubled: rejected by tests 01 ")
 
     def test_dotpair_set_is_rebuilt_and_follows_a_model_of_the_scan(self):
         out, files = self.make("dotpair", "testset-d", "--max-size", "300", "--jobs", "4")
-        self.assertEqual(files, self.make("dotpair", "testset-e", "--max-size", "300", "--no-mutants")[1])
+        self.assertEqual(
+            files, self.make("dotpair", "testset-e", "--max-size", "300", "--no-mutants")[1]
+        )
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
             if n > 200000:  # beyond the scan's records: it refuses them
-                self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "FAIL"}, test)
+                self.assertEqual(
+                    verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "FAIL"}, test
+                )
                 continue
             self.assertLessEqual(n, 300, test)  # the model below takes n^2 steps
             dot = [[a * c + b * d for c, d in recs] for a, b in recs]
-            hit = next(((i, j) for i in range(n) for j in range(i, n)
-                        if dot[i][j] % (1 << 32) == k % (1 << 32)), None)
+            hit = next(
+                (
+                    (i, j)
+                    for i in range(n)
+                    for j in range(i, n)
+                    if dot[i][j] % (1 << 32) == k % (1 << 32)
+                ),
+                None,
+            )
             right = dot[hit[0]][hit[1]] == k if hit else not any(k in row for row in dot)
-            self.assertEqual(verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"}, test)
+            self.assertEqual(
+                verdicts,
+                {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"},
+                test,
+            )
         self.assertRegex(out, r"\(refusal, n above 200000\): failed in tests \d")
         self.assertIn("(refusal, negative n): outside the reference's contract", out)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
-        self.assertRegex(out, r"\(another pair\): shown by tests [\d ]+, where both answers are right")
-
+        self.assertRegex(
+            out, r"\(another pair\): shown by tests [\d ]+, where both answers are right"
+        )
 
     def test_folders_half_written_or_of_another_problem(self):
         import shutil
+
         folder = os.path.join(BUILD, "testset-f")
         shutil.rmtree(folder, ignore_errors=True)
         # Stopped while the hunt runs: the folder is marked as a set being written, with no manifest.
-        p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "testset"), "dotpair", folder, "--build", BUILD],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        p = subprocess.Popen(
+            [
+                sys.executable,
+                os.path.join(ROOT, "tools", "testset"),
+                "dotpair",
+                folder,
+                "--build",
+                BUILD,
+            ],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        )
         deadline = time.monotonic() + 60
         while not os.path.exists(os.path.join(folder, ".testset-partial")):
             self.assertLess(time.monotonic(), deadline)
@@ -496,18 +714,39 @@ class Testset(unittest.TestCase):
         self.assertIn(".testset-partial", names)
         self.assertNotIn("tests.json", names)
         status, _, err = tool("testset", "tiersum", folder, "--no-mutants")
-        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"))
+        self.assertEqual(
+            (status, err),
+            (2, f"testset: {folder} holds a test set of dotpair; --force replaces it\n"),
+        )
         status, out, err = tool("testset", "tiersum", folder, "--no-mutants", "--force", "--json")
         self.assertEqual(status, 0, err)
         data = json.loads(out)
-        self.assertEqual(sorted(os.listdir(folder)),
-                         sorted([f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")] + ["tests.json"]))
+        self.assertEqual(
+            sorted(os.listdir(folder)),
+            sorted(
+                [f"{t['name']}.{ext}" for t in data["tests"] for ext in ("in", "out")]
+                + ["tests.json"]
+            ),
+        )
         self.assertEqual([s["name"] for s in data["solvers"]], ["tiersum"])
-        self.assertEqual({k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
-                         {"name": str, "verdict": str, "reason": str, "cpu_seconds": float, "wall_seconds": float})
+        self.assertEqual(
+            {k: type(v) for k, v in data["solvers"][0]["tests"][0].items()},
+            {
+                "name": str,
+                "verdict": str,
+                "reason": str,
+                "cpu_seconds": float,
+                "wall_seconds": float,
+            },
+        )
         status, _, err = tool("testset", "trinomial", folder, "--no-mutants")
-        self.assertEqual((status, err), (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"))
-        status, _, err = tool("testset", "tiersum", folder, "--no-mutants")  # its own set is replaced
+        self.assertEqual(
+            (status, err),
+            (2, f"testset: {folder} holds a test set of tiersum; --force replaces it\n"),
+        )
+        status, _, err = tool(
+            "testset", "tiersum", folder, "--no-mutants"
+        )  # its own set is replaced
         self.assertEqual(status, 0, err)
         with open(os.path.join(folder, "notes.txt"), "w") as f:
             f.write("mine")
@@ -530,10 +769,19 @@ def leftovers():
     should outlive a judge. Those of runs still going, as other tests' may be, do not count."""
     import glob
     import tempfile
+
     found = glob.glob(os.path.join(tempfile.gettempdir(), "judge-[0-9]*"))
-    found = set(found + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True) + \
-        glob.glob("/sys/fs/cgroup/judge-*") + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True))
-    return {path for path in found if not os.path.exists("/proc/" + os.path.basename(path).split("-")[1])}
+    found = set(
+        found
+        + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True)
+        + glob.glob("/sys/fs/cgroup/judge-*")
+        + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True)
+    )
+    return {
+        path
+        for path in found
+        if not os.path.exists("/proc/" + os.path.basename(path).split("-")[1])
+    }
 
 
 class Judge(unittest.TestCase):
@@ -556,13 +804,14 @@ class Judge(unittest.TestCase):
     }
     SOURCES = {
         "hog": "#include <cstdlib>\n#include <cstring>\nint main() { for (;;) { char *p = (char *)std::malloc(1 << 20);"
-               " if (!p) std::abort(); std::memset(p, 1, 1 << 20); } }\n",
+        " if (!p) std::abort(); std::memset(p, 1, 1 << 20); } }\n",
         "crash": "int main() { volatile int *p = nullptr; *p = 1; return 0; }\n",
     }
 
     @classmethod
     def setUpClass(cls):
         import tempfile
+
         cls.tmp = tempfile.mkdtemp(prefix="judge-test-", dir=BUILD)
         cls.programs = {}
         for name, body in cls.SCRIPTS.items():
@@ -578,9 +827,11 @@ class Judge(unittest.TestCase):
             subprocess.run([compiler(), "-O0", "-o", path, path + ".cpp"], check=True)
             cls.programs[name] = path
         cls.sets = {}
-        for problem, tests in (("fracprod", [(b"3", b"5 8", 0)]),
-                               ("dotpair", [(b"2 5 5 0 1 7\n", b"2 1\n", 0)]),
-                               ("cutedge", [(b"4 1 1 2\n", b"", 1), (b"2 1 1 2\n", b"1\n", 0)])):
+        for problem, tests in (
+            ("fracprod", [(b"3", b"5 8", 0)]),
+            ("dotpair", [(b"2 5 5 0 1 7\n", b"2 1\n", 0)]),
+            ("cutedge", [(b"4 1 1 2\n", b"", 1), (b"2 1 1 2\n", b"1\n", 0)]),
+        ):
             folder = os.path.join(cls.tmp, problem)
             os.mkdir(folder)
             for i, (instance, answer, status) in enumerate(tests):
@@ -588,17 +839,33 @@ class Judge(unittest.TestCase):
                     with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
                         f.write(data)
             with open(os.path.join(folder, "tests.json"), "w") as f:
-                json.dump({"problem": problem, "reference": SOLVERS[problem][0],
-                           "tests": [{"name": f"{i + 1:02d}", "status": t[2]} for i, t in enumerate(tests)]}, f)
+                json.dump(
+                    {
+                        "problem": problem,
+                        "reference": SOLVERS[problem][0],
+                        "tests": [
+                            {"name": f"{i + 1:02d}", "status": t[2]} for i, t in enumerate(tests)
+                        ],
+                    },
+                    f,
+                )
             cls.sets[problem] = folder
 
     @classmethod
     def tearDownClass(cls):
         import shutil
+
         shutil.rmtree(cls.tmp)
 
     def judge(self, problem, program, *options):
-        return tool("judge", problem, self.programs.get(program, program), self.sets[problem], "--json", *options)
+        return tool(
+            "judge",
+            problem,
+            self.programs.get(program, program),
+            self.sets[problem],
+            "--json",
+            *options,
+        )
 
     def verdicts(self, problem, program, *options):
         status, out, err = self.judge(problem, program, *options)
@@ -611,13 +878,33 @@ class Judge(unittest.TestCase):
         # (problem, program, options, the verdict and a piece of the reason for each test)
         cases = [
             ("fracprod", "fracprod_closed", [], [("accepted", "")]),
-            ("fracprod", "wrong", [], [("wrong answer", "'7 12' where fracprod_closed gives '5 8'")]),
+            (
+                "fracprod",
+                "wrong",
+                [],
+                [("wrong answer", "'7 12' where fracprod_closed gives '5 8'")],
+            ),
             ("fracprod", "newline", [], [("accepted", "")]),
-            ("fracprod", "newline", ["--exact"], [("wrong answer", "only the white space differs")]),
-            ("fracprod", "sleeper", ["--time", "0.5", "--wall", "1"], [("time limit", "wall-clock")]),
+            (
+                "fracprod",
+                "newline",
+                ["--exact"],
+                [("wrong answer", "only the white space differs")],
+            ),
+            (
+                "fracprod",
+                "sleeper",
+                ["--time", "0.5", "--wall", "1"],
+                [("time limit", "wall-clock")],
+            ),
             ("fracprod", "spinner", ["--time", "0.5"], [("time limit", "0.5 s of CPU time")]),
             ("fracprod", "hog", ["--memory", "64"], [("memory limit", "64 MiB")]),
-            ("fracprod", "hog", ["--memory", "64", "--no-cgroup"], [("memory limit", "address-space")]),
+            (
+                "fracprod",
+                "hog",
+                ["--memory", "64", "--no-cgroup"],
+                [("memory limit", "address-space")],
+            ),
             ("fracprod", "crash", [], [("run-time error", "signal 11 (SIGSEGV)")]),
             ("fracprod", "status3", [], [("run-time error", "exit status 3")]),
             ("fracprod", "writer", ["--output", "1"], [("output limit", "1 MiB")]),
@@ -627,9 +914,21 @@ class Judge(unittest.TestCase):
             ("dotpair", "otherpair", ["--exact"], [("accepted", "")]),
             ("dotpair", "badpair", [], [("wrong answer", "records 1 and 1 make 25, not K = 5")]),
             ("cutedge", "cutedge_cover", [], [("accepted", ""), ("accepted", "")]),
-            ("cutedge", "connected", [], [("wrong answer", "an answer (status 0) where cutedge_cover gives status 1"),
-                                          ("wrong answer", "'0' where cutedge_cover gives '1'")]),
-            ("cutedge", "silent1", [], [("accepted", ""), ("wrong answer", "status 1 (no answer) where")]),
+            (
+                "cutedge",
+                "connected",
+                [],
+                [
+                    ("wrong answer", "an answer (status 0) where cutedge_cover gives status 1"),
+                    ("wrong answer", "'0' where cutedge_cover gives '1'"),
+                ],
+            ),
+            (
+                "cutedge",
+                "silent1",
+                [],
+                [("accepted", ""), ("wrong answer", "status 1 (no answer) where")],
+            ),
         ]
         before = leftovers()
         for problem, program, options, expected in cases:
@@ -648,27 +947,54 @@ class Judge(unittest.TestCase):
         test = data["tests"][0]
         self.assertGreaterEqual(test["cpu_seconds"], 0.3)
         self.assertLess(test["cpu_seconds"], 1.5)
-        self.assertEqual(data["limits"]["memory_by"], "cgroup" if os.geteuid() == 0 else data["limits"]["memory_by"])
-        types = {"name": str, "verdict": str, "reason": str, "status": int, "signal": int, "cpu_seconds": float,
-                 "wall_seconds": float, "peak_mib": float}
+        self.assertEqual(
+            data["limits"]["memory_by"],
+            "cgroup" if os.geteuid() == 0 else data["limits"]["memory_by"],
+        )
+        types = {
+            "name": str,
+            "verdict": str,
+            "reason": str,
+            "status": int,
+            "signal": int,
+            "cpu_seconds": float,
+            "wall_seconds": float,
+            "peak_mib": float,
+        }
         self.assertEqual({k: type(v) for k, v in test.items()}, types)
-        self.assertEqual({k: type(v) for k, v in data["limits"].items()},
-                         {"cpu_seconds": float, "wall_seconds": float, "memory_mib": float, "memory_by": str,
-                          "output_mib": float})
-        status, out, _ = tool("judge", "--time", "2", "fracprod", self.programs["wrong"], self.sets["fracprod"])
+        self.assertEqual(
+            {k: type(v) for k, v in data["limits"].items()},
+            {
+                "cpu_seconds": float,
+                "wall_seconds": float,
+                "memory_mib": float,
+                "memory_by": str,
+                "output_mib": float,
+            },
+        )
+        status, out, _ = tool(
+            "judge", "--time", "2", "fracprod", self.programs["wrong"], self.sets["fracprod"]
+        )
         self.assertEqual(status, 1)
         lines = out.splitlines()
-        self.assertRegex(lines[0], r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
-                         r"(cgroup|address space), output 64 MiB, tokens compared$")
-        self.assertRegex(lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where")
+        self.assertRegex(
+            lines[0],
+            r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
+            r"(cgroup|address space), output 64 MiB, tokens compared$",
+        )
+        self.assertRegex(
+            lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where"
+        )
         self.assertEqual(lines[-1], "wrong: 0 of 1 accepted; wrong answer 1")
 
     def test_misuse(self):
-        for args, piece in ((["nosuch", "true", self.sets["fracprod"]], "unknown problem"),
-                            (["dotpair", "true", self.sets["fracprod"]], "is a test set of fracprod, not dotpair"),
-                            (["fracprod", "/nonexistent", self.sets["fracprod"]], "is not an executable file"),
-                            (["fracprod", "fracprod_closed", self.tmp], "no tests"),
-                            (["fracprod", "fracprod_closed", self.sets["fracprod"], "--time", "0"], "positive")):
+        for args, piece in (
+            (["nosuch", "true", self.sets["fracprod"]], "unknown problem"),
+            (["dotpair", "true", self.sets["fracprod"]], "is a test set of fracprod, not dotpair"),
+            (["fracprod", "/nonexistent", self.sets["fracprod"]], "is not an executable file"),
+            (["fracprod", "fracprod_closed", self.tmp], "no tests"),
+            (["fracprod", "fracprod_closed", self.sets["fracprod"], "--time", "0"], "positive"),
+        ):
             status, out, err = tool("judge", *args)
             self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
             self.assertIn(piece, err)
@@ -681,17 +1007,41 @@ class Judge(unittest.TestCase):
                 with open(os.path.join(folder, f"{i + 1:02d}.{ext}"), "wb") as f:
                     f.write(data)
         start = time.monotonic()
-        status, out, _ = tool("judge", "fracprod", self.programs["sleeper"], folder, "--jobs", "6", "--time", "1",
-                              "--wall", "1", "--json")
+        status, out, _ = tool(
+            "judge",
+            "fracprod",
+            self.programs["sleeper"],
+            folder,
+            "--jobs",
+            "6",
+            "--time",
+            "1",
+            "--wall",
+            "1",
+            "--json",
+        )
         self.assertEqual(status, 1)
-        self.assertLess(time.monotonic() - start, 5, "six one-second tests at once took longer than a few")
+        self.assertLess(
+            time.monotonic() - start, 5, "six one-second tests at once took longer than a few"
+        )
         self.assertEqual(json.loads(out)["verdicts"], {"time limit": 6})
         before = leftovers()
         for how, expected in ((signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGKILL, -9)):
             with self.subTest(signal=how):
-                p = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "judge"), "fracprod",
-                                      self.programs["sleeper"], folder, "--jobs", "3"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+                p = subprocess.Popen(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tools", "judge"),
+                        "fracprod",
+                        self.programs["sleeper"],
+                        folder,
+                        "--jobs",
+                        "3",
+                    ],
+                    stdout=subprocess.DEVNULL,
+                    stderr=subprocess.PIPE,
+                    start_new_session=True,
+                )
                 deadline = time.monotonic() + 30
                 while len([pid for pid in descendants(p.pid) if alive(pid)]) < 3:
                     if time.monotonic() > deadline:
@@ -708,16 +1058,31 @@ class Judge(unittest.TestCase):
                     self.assertEqual(err, b"judge: interrupted\n")
                 deadline = time.monotonic() + 5
                 while any(alive(pid) for pid in pids):
-                    self.assertLess(time.monotonic(), deadline, f"a test outlived judge ({how.name})")
+                    self.assertLess(
+                        time.monotonic(), deadline, f"a test outlived judge ({how.name})"
+                    )
                     time.sleep(0.05)
                 if how == signal.SIGKILL:  # the next judge removes what a killed one left
-                    self.assertEqual(self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")])
+                    self.assertEqual(
+                        self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")]
+                    )
                 self.assertEqual(leftovers() - before, set())
 
 
 def bench(*args):
-    p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "--no-charts", *args],
-                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    p = subprocess.run(
+        [
+            sys.executable,
+            os.path.join(ROOT, "bench", "run"),
+            "--build",
+            BUILD,
+            "--no-charts",
+            *args,
+        ],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=600,
+    )
     return p.returncode, p.stdout.decode(), p.stderr.decode()
 
 
@@ -743,17 +1108,36 @@ class Bench(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             path = self.figures_copy(tmp)
             before = self.lines(path)
-            status, out, _ = bench("tiersum_startup", "fracprod_closed_startup", "-r", "2", "--csv", path,
-                                   "--max-load", "1000")
+            status, out, _ = bench(
+                "tiersum_startup",
+                "fracprod_closed_startup",
+                "-r",
+                "2",
+                "--csv",
+                path,
+                "--max-load",
+                "1000",
+            )
             self.assertEqual(status, 0, out)
             after = self.lines(path)
             self.assertEqual(len(before), len(after))
             changed = [a for b, a in zip(before, after) if a != b]
-            self.assertEqual(sorted(line.split(b",")[1] for line in changed),
-                             [b"fracprod_closed_startup", b"tiersum_startup"])
+            self.assertEqual(
+                sorted(line.split(b",")[1] for line in changed),
+                [b"fracprod_closed_startup", b"tiersum_startup"],
+            )
             row = read_row(path, "tiersum_startup")
-            self.assertEqual((row["runs"], row["status"], row["answer"], row["busy"]), ("2", "2", "ok", ""))
-            for field in ("wall_min_s", "wall_median_s", "wall_max_s", "user_median_s", "sys_max_s", "load_end"):
+            self.assertEqual(
+                (row["runs"], row["status"], row["answer"], row["busy"]), ("2", "2", "ok", "")
+            )
+            for field in (
+                "wall_min_s",
+                "wall_median_s",
+                "wall_max_s",
+                "user_median_s",
+                "sys_max_s",
+                "load_end",
+            ):
                 float(row[field])
             self.assertLessEqual(float(row["wall_min_s"]), float(row["wall_max_s"]))
 
@@ -782,6 +1166,7 @@ class Bench(unittest.TestCase):
     def test_the_readme_table_is_the_figures_files(self):
         sys.path.insert(0, os.path.join(ROOT, "bench"))
         import plot
+
         with open(os.path.join(ROOT, "README.md")) as f:
             readme = f.read()
         with open(self.FIGURES, newline="") as f:
@@ -790,14 +1175,27 @@ class Bench(unittest.TestCase):
 
     def test_json_rows_have_one_type_per_field(self):
         with tempfile.TemporaryDirectory() as tmp:
-            status, out, _ = bench("tiersum_startup", "fracprod_stepwise_10000000", "--timeout", "0.01", "-r", "1",
-                                   "--json", "--csv", os.path.join(tmp, "f.csv"))
+            status, out, _ = bench(
+                "tiersum_startup",
+                "fracprod_stepwise_10000000",
+                "--timeout",
+                "0.01",
+                "-r",
+                "1",
+                "--json",
+                "--csv",
+                os.path.join(tmp, "f.csv"),
+            )
             self.assertEqual(status, 1)
             rows = json.loads(out)
-            self.assertEqual([r["case"] for r in rows], ["fracprod_stepwise_10000000", "tiersum_startup"])
+            self.assertEqual(
+                [r["case"] for r in rows], ["fracprod_stepwise_10000000", "tiersum_startup"]
+            )
             for field in rows[0]:
                 self.assertEqual(len({type(r[field]) for r in rows}), 1, field)
-            self.assertEqual((rows[0]["runs"], rows[0]["wall_median_s"], rows[0]["answer"]), (0, 0.0, "TIMEOUT"))
+            self.assertEqual(
+                (rows[0]["runs"], rows[0]["wall_median_s"], rows[0]["answer"]), (0, 0.0, "TIMEOUT")
+            )
 
     def test_options_anywhere_and_unknown_options_named(self):
         status, out, _ = bench("--list", "fracprod_closed", "-r", "5", "tiersum")
@@ -805,7 +1203,9 @@ class Bench(unittest.TestCase):
         self.assertIn("fracprod_closed_1e18", out)
         self.assertIn("tiersum_max", out)
         status, out, err = bench("--bogus")
-        self.assertEqual((status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n"))
+        self.assertEqual(
+            (status, out, err), (2, "", "bench: unknown option --bogus (see bench/run --help)\n")
+        )
 
 
 class NothingInstalledUnasked(unittest.TestCase):
@@ -826,23 +1226,51 @@ class NothingInstalledUnasked(unittest.TestCase):
     def test_bench_without_gnuplot_draws_no_charts_and_carries_on(self):
         with tempfile.TemporaryDirectory() as tmp:
             env = dict(os.environ, PATH=self.fake_path(tmp, "sh"))
-            p = subprocess.run([sys.executable, os.path.join(ROOT, "bench", "run"), "--build", BUILD, "tiersum_startup",
-                                "fracprod_closed_1000", "-r", "1", "--max-load", "1000", "--csv", os.path.join(tmp, "f.csv"),
-                                "--charts", os.path.join(tmp, "charts")], capture_output=True, env=env, timeout=300)
+            p = subprocess.run(
+                [
+                    sys.executable,
+                    os.path.join(ROOT, "bench", "run"),
+                    "--build",
+                    BUILD,
+                    "tiersum_startup",
+                    "fracprod_closed_1000",
+                    "-r",
+                    "1",
+                    "--max-load",
+                    "1000",
+                    "--csv",
+                    os.path.join(tmp, "f.csv"),
+                    "--charts",
+                    os.path.join(tmp, "charts"),
+                ],
+                capture_output=True,
+                env=env,
+                timeout=300,
+            )
             self.assertEqual(p.returncode, 0, p.stderr)
-            self.assertEqual(p.stderr.decode(), "bench: gnuplot is missing, so no charts are drawn (bench/run "
-                             "--install-missing installs it, or: apt-get install gnuplot-nox)\n")
+            self.assertEqual(
+                p.stderr.decode(),
+                "bench: gnuplot is missing, so no charts are drawn (bench/run "
+                "--install-missing installs it, or: apt-get install gnuplot-nox)\n",
+            )
             self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
             self.assertFalse(os.path.exists(os.path.join(tmp, "charts")))
 
     def test_fuzzing_without_afl_is_misuse(self):
         with tempfile.TemporaryDirectory() as tmp:
             env = dict(os.environ, PATH=self.fake_path(tmp, "dirname", "nproc", "grep", "id"))
-            p = subprocess.run(["/bin/bash", os.path.join(ROOT, "fuzz", "run.sh"), "5", "tiersum"], capture_output=True,
-                               env=env, timeout=60)
+            p = subprocess.run(
+                ["/bin/bash", os.path.join(ROOT, "fuzz", "run.sh"), "5", "tiersum"],
+                capture_output=True,
+                env=env,
+                timeout=60,
+            )
             self.assertEqual((p.returncode, p.stdout), (2, b""))
-            self.assertEqual(p.stderr, b"fuzz: AFL++ is missing; fuzz/run.sh --install-missing installs it "
-                                       b"(or: apt-get install afl++)\n")
+            self.assertEqual(
+                p.stderr,
+                b"fuzz: AFL++ is missing; fuzz/run.sh --install-missing installs it "
+                b"(or: apt-get install afl++)\n",
+            )
             self.assertFalse(os.path.exists(os.path.join(tmp, "installers")))
 
 
@@ -850,39 +1278,62 @@ class WithoutGoogleTest(unittest.TestCase):
     def test_the_test_step_says_the_tests_are_off(self):
         with tempfile.TemporaryDirectory() as tmp:
             cmake = os.path.join(os.path.dirname(os.environ.get("CTEST", "ctest")), "cmake")
-            configured = subprocess.run([cmake if os.path.isabs(cmake) else "cmake", "-S", ROOT, "-B", tmp,
-                                         "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], capture_output=True, timeout=300)
+            configured = subprocess.run(
+                [
+                    cmake if os.path.isabs(cmake) else "cmake",
+                    "-S",
+                    ROOT,
+                    "-B",
+                    tmp,
+                    "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
+                ],
+                capture_output=True,
+                timeout=300,
+            )
             self.assertEqual(configured.returncode, 0, configured.stderr)
             self.assertIn(b"Tests are off: GoogleTest was not found", configured.stderr)
             # As the test presets run it: finding no tests at all is an error.
-            p = subprocess.run([os.environ.get("CTEST", "ctest"), "--test-dir", tmp, "--no-tests=error"],
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+            p = subprocess.run(
+                [os.environ.get("CTEST", "ctest"), "--test-dir", tmp, "--no-tests=error"],
+                stdout=subprocess.PIPE,
+                stderr=subprocess.STDOUT,
+                timeout=300,
+            )
             out = p.stdout.decode()
             self.assertEqual(p.returncode, 0, out)
-            self.assertRegex(out.strip().splitlines()[-1],
-                             r"^\s+\d+ - tests are off: GoogleTest was not found \(Debian: apt-get install libgtest-dev\) "
-                             r"\(Disabled\)$")
+            self.assertRegex(
+                out.strip().splitlines()[-1],
+                r"^\s+\d+ - tests are off: GoogleTest was not found \(Debian: apt-get install libgtest-dev\) "
+                r"\(Disabled\)$",
+            )
 
 
 class Labels(unittest.TestCase):
     def test_a_label_selects_one_problems_tests(self):
         ctest = os.environ.get("CTEST", "ctest")
-        listing = subprocess.run([ctest, "--test-dir", BUILD, "-N", "--show-only=json-v1"], capture_output=True,
-                                 check=True).stdout
+        listing = subprocess.run(
+            [ctest, "--test-dir", BUILD, "-N", "--show-only=json-v1"],
+            capture_output=True,
+            check=True,
+        ).stdout
         labels = {}
         for t in json.loads(listing)["tests"]:
             found = [p["value"] for p in t.get("properties", []) if p["name"] == "LABELS"]
             labels[t["name"].split()[0]] = found[0] if found else []
         for name, given in labels.items():
             # The slow tests carry the label large besides their problem's.
-            self.assertEqual(len([g for g in given if g != "large"]), 1, f"{name} has labels {given}")
+            self.assertEqual(
+                len([g for g in given if g != "large"]), 1, f"{name} has labels {given}"
+            )
             labels[name] = [g for g in given if g != "large"]
         trinomial = sorted(name for name, given in labels.items() if given == ["trinomial"])
         self.assertIn("Programs/Malformed.CleanAnswerOrBadInput/trinomial", trinomial)
         for name in trinomial:
             self.assertTrue(name.startswith("Trinomial.") or name.endswith("/trinomial"), name)
-        self.assertEqual(sorted(n for n in labels if n.startswith("Trinomial.")),
-                         [n for n in trinomial if not n.endswith("/trinomial")])
+        self.assertEqual(
+            sorted(n for n in labels if n.startswith("Trinomial.")),
+            [n for n in trinomial if not n.endswith("/trinomial")],
+        )
 
 
 # The README's `console` blocks are terminal sessions, and each is run here: a line "$ COMMAND" is
@@ -908,7 +1359,9 @@ def console_blocks(text):
                 elif session:
                     session[-1][1].append(lines[i])
                 i += 1
-            blocks.append((start, mark, [(c, "".join(o + "\n" for o in out)) for c, out in session]))
+            blocks.append(
+                (start, mark, [(c, "".join(o + "\n" for o in out)) for c, out in session])
+            )
         i += 1
     return blocks
 
@@ -935,14 +1388,19 @@ class Readme(unittest.TestCase):
                     continue
                 for command, expected in session:
                     with self.subTest(line=line, command=command):
-                        p = subprocess.run(["bash", "-c", command.replace("/tmp/", scratch + "/") + " 2>&1"],
-                                           cwd=tree, stdout=subprocess.PIPE, timeout=600)
+                        p = subprocess.run(
+                            ["bash", "-c", command.replace("/tmp/", scratch + "/") + " 2>&1"],
+                            cwd=tree,
+                            stdout=subprocess.PIPE,
+                            timeout=600,
+                        )
                         got = p.stdout.decode().replace(scratch + "/", "/tmp/")
                         if mark and mark.group(1) == "may differ":
-                            self.assertEqual(loosely(got), loosely(expected), f"README line {line}:\n{got}")
+                            self.assertEqual(
+                                loosely(got), loosely(expected), f"README line {line}:\n{got}"
+                            )
                         else:
                             self.assertEqual(got, expected, f"README line {line}")
-
 
     def test_the_tools_table_agrees_with_each_help(self):
         with open(os.path.join(ROOT, "README.md")) as f:
@@ -950,13 +1408,17 @@ class Readme(unittest.TestCase):
         self.assertGreater(len(rows), 6)
         for command, synopsis in rows:
             with self.subTest(command=command):
-                p = subprocess.run([os.path.join(ROOT, command), "--help"], capture_output=True, timeout=60)
+                p = subprocess.run(
+                    [os.path.join(ROOT, command), "--help"], capture_output=True, timeout=60
+                )
                 self.assertEqual(p.returncode, 0)
                 text = " ".join(p.stdout.decode().split())
                 for option in re.findall(r"--[a-z-]+|(?<= )-[a-z]\b", synopsis or ""):
                     self.assertIn(option, text)
                 if command.startswith("tools/"):  # the help opens with the same synopsis
-                    self.assertIn(os.path.basename(command) + (synopsis or "").replace("\\|", "|"), text)
+                    self.assertIn(
+                        os.path.basename(command) + (synopsis or "").replace("\\|", "|"), text
+                    )
 
 
 def re_search(pattern, text):

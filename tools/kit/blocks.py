@@ -25,15 +25,19 @@ class BlockError(Exception):
 
 def sources():
     """The solver files, relative to ROOT, in the order of programs.txt."""
-    return [f"{problem}/{program}.cpp" for problem, programs in SOLVERS.items() for program in programs]
+    return [
+        f"{problem}/{program}.cpp" for problem, programs in SOLVERS.items() for program in programs
+    ]
 
 
 def source_of(program):
     for source in sources():
         if os.path.basename(source) == f"{program}.cpp":
             return source
-    raise BlockError(f"unknown program '{program}'; one of: "
-                     + ", ".join(os.path.basename(s)[:-4] for s in sources()))
+    raise BlockError(
+        f"unknown program '{program}'; one of: "
+        + ", ".join(os.path.basename(s)[:-4] for s in sources())
+    )
 
 
 def find(text, where="the text"):
@@ -54,7 +58,7 @@ def find(text, where="the text"):
         else:
             if name != open_name:
                 raise BlockError(f"{where}:{i + 1}: end of block {name} without its begin")
-            found[name] = (start, i + 1, "".join(lines[start:i + 1]))
+            found[name] = (start, i + 1, "".join(lines[start : i + 1]))
             open_name = None
     if open_name is not None:
         raise BlockError(f"{where}: block {open_name} has no end")
@@ -94,7 +98,9 @@ def masters():
             text = read(master_path(name))
             blocks = find(text, master_path(name))
             if list(blocks) != [name] or blocks[name][2] != text:
-                raise BlockError(f"{master_path(name)}: holds exactly block {name}, its markers included")
+                raise BlockError(
+                    f"{master_path(name)}: holds exactly block {name}, its markers included"
+                )
             found[name] = text
     return found
 
@@ -112,16 +118,22 @@ def first_difference(name, source, start, master, copy):
     first_change = next(op for op in group if op[0] != "equal")
     line = start + first_change[3] + 1
     i1, i2, j1, j2 = group[0][1], group[-1][2], group[0][3], group[-1][4]
-    out = [f"{source}:{line}: block {name} differs from {master_path(name)}\n",
-           f"--- {master_path(name)}\n", f"+++ {source}\n",
-           f"@@ -{i1 + 1},{i2 - i1} +{start + j1 + 1},{j2 - j1} @@\n"]
+    out = [
+        f"{source}:{line}: block {name} differs from {master_path(name)}\n",
+        f"--- {master_path(name)}\n",
+        f"+++ {source}\n",
+        f"@@ -{i1 + 1},{i2 - i1} +{start + j1 + 1},{j2 - j1} @@\n",
+    ]
     for tag, a1, a2, b1, b2 in group:
         if tag == "equal":
             out += [" " + s for s in ours[a1:a2]]
         else:
             out += ["-" + s for s in ours[a1:a2]]
             out += ["+" + s for s in theirs[b1:b2]]
-    return "".join(s if s.endswith("\n") else s + "\n\\ No newline at end of file\n" for s in out), line
+    return (
+        "".join(s if s.endswith("\n") else s + "\n\\ No newline at end of file\n" for s in out),
+        line,
+    )
 
 
 def check():
@@ -136,13 +148,21 @@ def check():
         for name, (start, _, text) in blocks.items():
             used.add(name)
             if name not in found:
-                problems.append((source, start + 1, f"{source}:{start + 1}: block {name} has no master "
-                                 f"{master_path(name)} (tools/blocks adopt {name} PROGRAM makes it)\n"))
+                problems.append(
+                    (
+                        source,
+                        start + 1,
+                        f"{source}:{start + 1}: block {name} has no master "
+                        f"{master_path(name)} (tools/blocks adopt {name} PROGRAM makes it)\n",
+                    )
+                )
             elif text != found[name]:
                 diff, line = first_difference(name, source, start, found[name], text)
                 problems.append((source, line, diff))
     for name in sorted(set(found) - used):
-        problems.append((master_path(name), 1, f"{master_path(name)}: no solver declares block {name}\n"))
+        problems.append(
+            (master_path(name), 1, f"{master_path(name)}: no solver declares block {name}\n")
+        )
     return problems
 
 
@@ -154,7 +174,9 @@ def write():
         new = list(lines)
         for name, (start, end, text) in sorted(blocks.items(), key=lambda b: -b[1][0]):
             if name not in found:
-                raise BlockError(f"{source}:{start + 1}: block {name} has no master {master_path(name)}")
+                raise BlockError(
+                    f"{source}:{start + 1}: block {name} has no master {master_path(name)}"
+                )
             new[start:end] = found[name].splitlines(keepends=True)
         if new != lines:
             write_file(source, "".join(new))

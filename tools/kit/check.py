@@ -22,7 +22,7 @@ class Unjudged(Exception):
 
 @dataclass
 class Verdict:
-    verdict: str          # RIGHT, WRONG or FAILED (a status the reference does not give, or a time-out)
+    verdict: str  # RIGHT, WRONG or FAILED (a status the reference does not give, or a time-out)
     why: str = ""
 
     @property
@@ -44,12 +44,18 @@ class Checker:
 
     def reference(self):
         if self.ref is None:
-            self.ref = process.run(binary(self.build, reference(self.problem)), self.instance, self.timeout,
-                                   measure=False)
+            self.ref = process.run(
+                binary(self.build, reference(self.problem)),
+                self.instance,
+                self.timeout,
+                measure=False,
+            )
         r = self.ref
         if r.status == 2:
             first = r.err.decode("utf-8", "replace").strip().splitlines()
-            raise Unjudged("the instance is bad input for the reference" + (f": {first[0]}" if first else ""))
+            raise Unjudged(
+                "the instance is bad input for the reference" + (f": {first[0]}" if first else "")
+            )
         if r.status not in (0, 1):
             raise Unjudged(f"the reference {reference(self.problem)} ended with status {r.status}")
         return r
@@ -62,7 +68,9 @@ class Checker:
         return answer(self.problem, self.instance, ref.out, out, exact, reference(self.problem))
 
 
-def answer(problem, instance: bytes, expected: bytes, out: bytes, exact=True, by="the reference") -> Verdict:
+def answer(
+    problem, instance: bytes, expected: bytes, out: bytes, exact=True, by="the reference"
+) -> Verdict:
     """The verdict on out as the answer to instance, whose right answer (the reference's, from by)
     is expected; the exit statuses are equal."""
     if problem == "dotpair":
@@ -71,7 +79,10 @@ def answer(problem, instance: bytes, expected: bytes, out: bytes, exact=True, by
         if out == expected:
             return Verdict(RIGHT)
         if out.split() == expected.split():
-            return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)} (only the white space differs)")
+            return Verdict(
+                WRONG,
+                f"{show(out)} where {by} gives {show(expected)} (only the white space differs)",
+            )
         return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)}")
     got, want = out.split(), expected.split()
     if got == want:
@@ -83,7 +94,10 @@ def answer(problem, instance: bytes, expected: bytes, out: bytes, exact=True, by
             return Verdict(WRONG, f"token {i + 1} is {show(g)} where {by} gives {show(w)}")
     if len(got) < len(want):
         return Verdict(WRONG, f"{len(got)} tokens where {by} gives {len(want)}: {show(expected)}")
-    return Verdict(WRONG, f"{len(got)} tokens where {by} gives {len(want)}; the first extra one is {show(got[len(want)])}")
+    return Verdict(
+        WRONG,
+        f"{len(got)} tokens where {by} gives {len(want)}; the first extra one is {show(got[len(want)])}",
+    )
 
 
 def pair(instance: bytes, out: bytes, ref_out: bytes, exact=True) -> Verdict:
@@ -93,10 +107,15 @@ def pair(instance: bytes, out: bytes, ref_out: bytes, exact=True) -> Verdict:
         if not ref_out.split():
             return Verdict(RIGHT)
         return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
-    m = (re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out) if exact else
-         re.fullmatch(rb"\s*([1-9][0-9]*)\s+([1-9][0-9]*)\s*", out))
+    m = (
+        re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out)
+        if exact
+        else re.fullmatch(rb"\s*([1-9][0-9]*)\s+([1-9][0-9]*)\s*", out)
+    )
     if not m:
-        return Verdict(WRONG, f"{show(out)} is not two record numbers" + (" and a line feed" if exact else ""))
+        return Verdict(
+            WRONG, f"{show(out)} is not two record numbers" + (" and a line feed" if exact else "")
+        )
     i, j = int(m.group(1)), int(m.group(2))
     if not (i <= n and j <= n):
         return Verdict(WRONG, f"record {max(i, j)} of {n}")

@@ -11,8 +11,12 @@ NUMBER = re.compile(r"^-\d+$|^-\d*\.\d+$")  # a negative number is a value, not 
 
 class Parser(argparse.ArgumentParser):
     def __init__(self, prog, doc, **options):
-        super().__init__(prog=prog, description=doc, formatter_class=argparse.RawDescriptionHelpFormatter,
-                         **options)
+        super().__init__(
+            prog=prog,
+            description=doc,
+            formatter_class=argparse.RawDescriptionHelpFormatter,
+            **options,
+        )
 
     def error(self, message):
         raise UsageError(f"{message} (see {self.prog} --help)")
@@ -27,7 +31,10 @@ class Parser(argparse.ArgumentParser):
                 break
             if word.startswith("-") and word != "-" and not NUMBER.match(word):
                 name = word.split("=", 1)[0]
-                if name not in known and not (name.startswith("--") and any(k.startswith(name) for k in known)) \
-                        and not (name[:2] in known and not name.startswith("--")):
+                if (
+                    name not in known
+                    and not (name.startswith("--") and any(k.startswith(name) for k in known))
+                    and not (name[:2] in known and not name.startswith("--"))
+                ):
                     raise UsageError(f"unknown option {name} (see {self.prog} --help)")
         return self.parse_intermixed_args(argv)

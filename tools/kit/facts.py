@@ -31,15 +31,16 @@ class FactsError(Exception):
 @dataclass(frozen=True)
 class Bound:
     """A limit on a token's value that a program sets inside the token's width."""
+
     program: str
     token: str
     least: Optional[int]
     most: Optional[int]
-    most_from: Optional[str]   # the source's expression for most: a constant, plus or minus a number
+    most_from: Optional[str]  # the source's expression for most: a constant, plus or minus a number
     reason: str
-    probe: str                 # an instance with {} where the token's value goes
-    repeat: str                # written after the probe as many times as the value, where it answers
-    cheap: bool                # the probe at the limit answers quickly
+    probe: str  # an instance with {} where the token's value goes
+    repeat: str  # written after the probe as many times as the value, where it answers
+    cheap: bool  # the probe at the limit answers quickly
 
     def accepted(self, value):
         """The probe at an accepted value: a complete instance."""
@@ -54,8 +55,8 @@ class Bound:
 class Kind:
     name: str
     about: str
-    sizes: Tuple[int, ...]     # small sizes: the first is the default; each one is a fuzz seed
-    large: int                 # the largest size for test sets
+    sizes: Tuple[int, ...]  # small sizes: the first is the default; each one is a fuzz seed
+    large: int  # the largest size for test sets
 
 
 @dataclass(frozen=True)
@@ -70,12 +71,12 @@ class Case:
     name: str
     program: str
     problem: str
-    kind: Optional[str]        # None: an empty input (the start-up case)
+    kind: Optional[str]  # None: an empty input (the start-up case)
     size: int
     status: int
-    series: Optional[str]      # the chart line this case is a point of
+    series: Optional[str]  # the chart line this case is a point of
     seed: int
-    digest: str                # the first 16 hex digits of the SHA-256 of its stdout
+    digest: str  # the first 16 hex digits of the SHA-256 of its stdout
 
 
 @dataclass(frozen=True)
@@ -85,13 +86,13 @@ class Problem:
     reference: str
     programs: Tuple[str, ...]
     bounds: Tuple[Bound, ...]
-    size: str                  # what the size of an instance means
-    negative: bool             # whether a size may be below 0
-    input_grows: bool          # whether the input's length grows with the size
+    size: str  # what the size of an instance means
+    negative: bool  # whether a size may be below 0
+    input_grows: bool  # whether the input's length grows with the size
     kinds: Tuple[Kind, ...]
     divergences: Tuple[Divergence, ...]
-    size_label: str            # the x axis of the chart
-    cases: Tuple[Case, ...]    # the benchmark cases of the file, without the start-up ones
+    size_label: str  # the x axis of the chart
+    cases: Tuple[Case, ...]  # the benchmark cases of the file, without the start-up ones
 
     def kind(self, name):
         for k in self.kinds:
@@ -101,6 +102,7 @@ class Problem:
 
 
 # ---- reading and checking ----
+
 
 class _Table:
     """One TOML table being checked: typed getters, and every key read exactly once."""
@@ -139,8 +141,10 @@ class _Table:
 
     def tables(self, key, required=True):
         items = self.get(key, list, required, [])
-        return [_Table(self.shown, f"{self.where + '.' if self.where else ''}{key}[{i}]", item)
-                for i, item in enumerate(items)]
+        return [
+            _Table(self.shown, f"{self.where + '.' if self.where else ''}{key}[{i}]", item)
+            for i, item in enumerate(items)
+        ]
 
     def done(self):
         extra = sorted(set(self.data) - self.seen)
@@ -169,7 +173,9 @@ def _programs_txt(root):
         if line[:1].isalpha():
             problem, _, program = line.strip().partition("/")
             if not program or "/" in program:
-                raise FactsError(f"programs.txt:{number}: expected <problem>/<program>, not '{line}'")
+                raise FactsError(
+                    f"programs.txt:{number}: expected <problem>/<program>, not '{line}'"
+                )
             listed.setdefault(problem, []).append(program)
     return listed
 
@@ -181,9 +187,17 @@ def _bound(table, program):
     least = table.get("least", int, required=False)
     most = table.get("most", int, required=False)
     most_from = table.get("most_from", str, required=False)
-    bound = Bound(program, table.get("token", str), least, most, most_from, table.get("reason", str),
-                  table.get("probe", str), table.get("repeat", str, required=False, default=""),
-                  table.get("cheap", bool))
+    bound = Bound(
+        program,
+        table.get("token", str),
+        least,
+        most,
+        most_from,
+        table.get("reason", str),
+        table.get("probe", str),
+        table.get("repeat", str, required=False, default=""),
+        table.get("cheap", bool),
+    )
     table.done()
     if least is None and most is None:
         table.fail("a bound needs 'least', 'most' or both")
@@ -191,7 +205,9 @@ def _bound(table, program):
         table.fail(f"least {least} is above most {most}")
     if most_from is not None and (most is None or not MOST_FROM.fullmatch(most_from)):
         table.fail("expected a constant, plus or minus a number, beside 'most'", "most_from")
-    if bound.probe.count("{}") != 1 or re.search(r"\{(?!\})|(?<!\{)\}", bound.probe.replace("{}", "")):
+    if bound.probe.count("{}") != 1 or re.search(
+        r"\{(?!\})|(?<!\{)\}", bound.probe.replace("{}", "")
+    ):
         table.fail("expected one {} where the value goes, and no other brace", "probe")
     return bound
 
@@ -219,21 +235,35 @@ def _problem(root, name, programs):
         bounds += [_bound(b, program) for b in table.tables("bound", required=False)]
         table.done()
     if names != programs:
-        top.fail(f"expected the programs of programs.txt, {', '.join(programs)}, in its order; "
-                 f"found {', '.join(names) or 'none'}", "program")
+        top.fail(
+            f"expected the programs of programs.txt, {', '.join(programs)}, in its order; "
+            f"found {', '.join(names) or 'none'}",
+            "program",
+        )
     for program in names:
         if not os.path.isfile(os.path.join(root, name, program + ".cpp")):
             top.fail(f"{name}/{program}.cpp is missing", "program")
     if reference != names[0]:
-        top.fail(f"expected '{names[0]}': the reference is the first program, as in programs.txt", "reference")
+        top.fail(
+            f"expected '{names[0]}': the reference is the first program, as in programs.txt",
+            "reference",
+        )
 
     g = _Table(shown, "gen", top.get("gen", dict))
-    size, negative, input_grows = g.get("size", str), g.get("negative", bool), g.get("input_grows", bool)
+    size, negative, input_grows = (
+        g.get("size", str),
+        g.get("negative", bool),
+        g.get("input_grows", bool),
+    )
     kinds = []
     for table in g.tables("kind"):
         sizes = table.get("sizes", list)
-        k = Kind(table.get("name", str), table.get("about", str),
-                 tuple(table.integer(s, "sizes") for s in sizes), table.get("large", int))
+        k = Kind(
+            table.get("name", str),
+            table.get("about", str),
+            tuple(table.integer(s, "sizes") for s in sizes),
+            table.get("large", int),
+        )
         table.done()
         if any(kind.name == k.name for kind in kinds):
             table.fail(f"kind '{k.name}' appears twice", "name")
@@ -266,10 +296,17 @@ def _problem(root, name, programs):
     bench = _Table(shown, "bench", top.get("bench", dict))
     cases = []
     for table in bench.tables("cases"):
-        c = Case(table.get("name", str), table.get("program", str), name, table.get("kind", str),
-                 table.get("size", int), table.get("status", int, required=False, default=0),
-                 table.get("series", str, required=False), table.get("seed", int, required=False, default=1),
-                 table.get("digest", str))
+        c = Case(
+            table.get("name", str),
+            table.get("program", str),
+            name,
+            table.get("kind", str),
+            table.get("size", int),
+            table.get("status", int, required=False, default=0),
+            table.get("series", str, required=False),
+            table.get("seed", int, required=False, default=1),
+            table.get("digest", str),
+        )
         table.done()
         if c.program not in names:
             table.fail(f"'{c.program}' is not a program of {name}", "program")
@@ -278,7 +315,9 @@ def _problem(root, name, programs):
         if c.size < 0 and not negative:
             table.fail("a size below 0, but the problem's 'negative' is false", "size")
         if c.status not in (0, 1, 2):
-            table.fail(f"expected an exit status of the programs, 0, 1 or 2, not {c.status}", "status")
+            table.fail(
+                f"expected an exit status of the programs, 0, 1 or 2, not {c.status}", "status"
+            )
         if not re.fullmatch(r"[0-9a-f]{16}", c.digest):
             table.fail("expected 16 lower-case hex digits", "digest")
         if c.name.endswith("_startup"):
@@ -288,8 +327,20 @@ def _problem(root, name, programs):
         cases.append(c)
     bench.done()
     top.done()
-    return Problem(name, title, reference, tuple(names), tuple(bounds), size, negative, input_grows,
-                   tuple(kinds), tuple(divergences), size_label, tuple(cases))
+    return Problem(
+        name,
+        title,
+        reference,
+        tuple(names),
+        tuple(bounds),
+        size,
+        negative,
+        input_grows,
+        tuple(kinds),
+        tuple(divergences),
+        size_label,
+        tuple(cases),
+    )
 
 
 @lru_cache(maxsize=None)
@@ -304,12 +355,15 @@ def _load_all(root):
     for p in loaded.values():
         for c in p.cases:
             if c.name in seen:
-                raise FactsError(f"{p.name}/{FILE}: bench.cases: case '{c.name}' is also a case of {seen[c.name]}")
+                raise FactsError(
+                    f"{p.name}/{FILE}: bench.cases: case '{c.name}' is also a case of {seen[c.name]}"
+                )
             seen[c.name] = p.name
     return loaded
 
 
 # ---- what the tools read ----
+
 
 def problems(root=ROOT):
     """The problems, in the order of programs.txt."""
@@ -341,8 +395,10 @@ def bench_cases(root=ROOT):
     """Every benchmark case: each problem's, then a start-up case per program (an empty input, bad
     input for every program), which measures the start-up cost that the charts mark."""
     cases = [c for p in _load_all(root).values() for c in p.cases]
-    return cases + [Case(f"{program}_startup", program, name, None, 0, 2, None, 1, EMPTY_DIGEST)
-                    for program, name in programs(root).items()]
+    return cases + [
+        Case(f"{program}_startup", program, name, None, 0, 2, None, 1, EMPTY_DIGEST)
+        for program, name in programs(root).items()
+    ]
 
 
 def digests(root=ROOT):

@@ -96,10 +96,10 @@ def tokens(out, *values):
 
 @dataclass(frozen=True)
 class Kind:
-    write: Callable          # write(out, rng, size, **options)
+    write: Callable  # write(out, rng, size, **options)
     about: str
-    sizes: Tuple[int, ...]   # small sizes: the first is the default; each one is a fuzz seed
-    large: int               # the largest size for test sets (see problem.toml)
+    sizes: Tuple[int, ...]  # small sizes: the first is the default; each one is a fuzz seed
+    large: int  # the largest size for test sets (see problem.toml)
 
 
 # Stick digits.
@@ -207,7 +207,9 @@ def pair_shared(out, rng, size, p=5, q=7):
     k = MOD * rng.below(1 << 40) + (p * p + q * q) % MOD
     if k % 2 == 0:
         k += MOD
-    pair_records(out, size, k, (even_with_residue(rng, p if v % 2 == 0 else q) for v in range(2 * size)))
+    pair_records(
+        out, size, k, (even_with_residue(rng, p if v % 2 == 0 else q) for v in range(2 * size))
+    )
 
 
 def pair_wrap(out, rng, size):
@@ -260,6 +262,7 @@ DOTPAIR = {
 
 # Product fraction.
 
+
 def frac_random(out, rng, size, low=0):
     tokens(out, rng.between(low, size) if size >= low else size)
 
@@ -272,6 +275,7 @@ FRACPROD = {
 
 # Rank-weighted sum.
 
+
 def rank_values(out, size, values):
     tokens(out, size)
     write_ints(out, values)
@@ -279,8 +283,12 @@ def rank_values(out, size, values):
 
 RANKWEIGHT = {
     "random": lambda out, rng, size: rank_values(out, size, (rng.s32() for _ in range(size))),
-    "small": lambda out, rng, size: rank_values(out, size, (rng.below(10) - 5 for _ in range(size))),
-    "ascending": lambda out, rng, size: rank_values(out, size, range(-(size // 2), size - size // 2)),
+    "small": lambda out, rng, size: rank_values(
+        out, size, (rng.below(10) - 5 for _ in range(size))
+    ),
+    "ascending": lambda out, rng, size: rank_values(
+        out, size, range(-(size // 2), size - size // 2)
+    ),
     "equal": lambda out, rng, size: rank_values(out, size, (7 for _ in range(size))),
     "unbacked": lambda out, rng, size: tokens(out, size, 1, 2, 3),
 }
@@ -296,8 +304,14 @@ def edges_out(out, n, edges, rng):
     tokens(out, n, len(edges))
     r = rng.random
     for start in range(0, len(edges), CHUNK):
-        out.write("".join([f"{e >> 32} {e & LOW}\n" if r() < 0.5 else f"{e & LOW} {e >> 32}\n"
-                           for e in edges[start:start + CHUNK]]).encode())
+        out.write(
+            "".join(
+                [
+                    f"{e >> 32} {e & LOW}\n" if r() < 0.5 else f"{e & LOW} {e >> 32}\n"
+                    for e in edges[start : start + CHUNK]
+                ]
+            ).encode()
+        )
 
 
 def random_tree(rng, n, labels=None, edges=None):
@@ -307,7 +321,9 @@ def random_tree(rng, n, labels=None, edges=None):
         rng.shuffle(labels)
     edges = array("Q") if edges is None else edges
     r = rng.random  # node k hangs from below(k), inline
-    edges.extend((labels[k] << 32) | labels[p if (p := int(r() * k)) < k else k - 1] for k in range(1, n))
+    edges.extend(
+        (labels[k] << 32) | labels[p if (p := int(r() * k)) < k else k - 1] for k in range(1, n)
+    )
     return edges
 
 
@@ -316,8 +332,11 @@ def cut_random(out, rng, size, extra=None):
     n = max(size, 1)
     edges = random_tree(rng, n)
     r = rng.random  # both ends between(1, n), inline
-    edges.extend((((a if (a := int(r() * n)) < n else n - 1) + 1) << 32) | ((b if (b := int(r() * n)) < n else n - 1) + 1)
-                 for _ in repeat(None, n if extra is None else extra))
+    edges.extend(
+        (((a if (a := int(r() * n)) < n else n - 1) + 1) << 32)
+        | ((b if (b := int(r() * n)) < n else n - 1) + 1)
+        for _ in repeat(None, n if extra is None else extra)
+    )
     rng.shuffle(edges)
     edges_out(out, n, edges, rng)
 
@@ -366,10 +385,15 @@ TRINOMIAL = {
 
 # Tree balance.
 
+
 def tree_out(out, size, parents, rng, low=-(1 << 31)):
     tokens(out, size)
     for start in range(1, size, CHUNK):
-        out.write((" ".join(str(parents(k)) for k in range(start, min(size, start + CHUNK))) + "\n").encode())
+        out.write(
+            (
+                " ".join(str(parents(k)) for k in range(start, min(size, start + CHUNK))) + "\n"
+            ).encode()
+        )
     for start in range(0, size, CHUNK):
         count = min(size, start + CHUNK) - start
         if low == -(1 << 31):
@@ -416,12 +440,16 @@ def _kinds():
         p, writers = facts.problem(name), WRITERS.get(name, {})
         unwritten = [k.name for k in p.kinds if k.name not in writers]
         if unwritten:
-            raise facts.FactsError(f"{name}/{facts.FILE}: gen.kind '{unwritten[0]}' has no writer in "
-                                   f"tools/kit/gen.py (WRITERS)")
+            raise facts.FactsError(
+                f"{name}/{facts.FILE}: gen.kind '{unwritten[0]}' has no writer in "
+                f"tools/kit/gen.py (WRITERS)"
+            )
         unlisted = [k for k in writers if all(k != kind.name for kind in p.kinds)]
         if unlisted:
-            raise facts.FactsError(f"{name}/{facts.FILE}: gen.kind: no kind '{unlisted[0]}', which "
-                                   f"tools/kit/gen.py writes")
+            raise facts.FactsError(
+                f"{name}/{facts.FILE}: gen.kind: no kind '{unlisted[0]}', which "
+                f"tools/kit/gen.py writes"
+            )
         kinds[name] = {k.name: Kind(writers[k.name], k.about, k.sizes, k.large) for k in p.kinds}
     return kinds
 

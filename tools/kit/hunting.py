@@ -76,6 +76,7 @@ I64, U64 = 1 << 63, 1 << 64
 
 # Product fraction: one n. The wrap points are single boundaries in n.
 
+
 def fracprod_instances(rng):
     for round_ in itertools.count():
         for e in range(0, 24):
@@ -83,12 +84,16 @@ def fracprod_instances(rng):
 
 
 def fracprod_edges(rng):
-    return cycle_edges(rng, [
-        lambda r: join([-r.between(1, 1 << r.between(1, 63))]),          # negative n
-        lambda r: join([r.between(0, 2)]),
-        lambda r: join([I64 + r.below(I64)]),                            # beyond signed 64-bit, within unsigned
-        lambda r: join([[-I64, I64 - 1, U64 - 1, U64][r.below(4)]]),
-    ], rare=[lambda r: join([r.between(10 ** 9, 10 ** 12)])])            # a long loop for the stepwise solver
+    return cycle_edges(
+        rng,
+        [
+            lambda r: join([-r.between(1, 1 << r.between(1, 63))]),  # negative n
+            lambda r: join([r.between(0, 2)]),
+            lambda r: join([I64 + r.below(I64)]),  # beyond signed 64-bit, within unsigned
+            lambda r: join([[-I64, I64 - 1, U64 - 1, U64][r.below(4)]]),
+        ],
+        rare=[lambda r: join([r.between(10**9, 10**12)])],
+    )  # a long loop for the stepwise solver
 
 
 def fracprod_edge(instance):
@@ -100,7 +105,7 @@ def fracprod_shrink(instance, diverges, kind):
     n = int(instance.split()[0])
     at = lambda v: diverges(join([v]))
     if kind == "time-out":  # the smallest power of ten that still runs too long
-        return join([next((v for v in (10 ** e for e in range(6, 19)) if v < n and at(v)), n)])
+        return join([next((v for v in (10**e for e in range(6, 19)) if v < n and at(v)), n)])
     if n < 0:
         return join([-1 if at(-1) else -bisect_int(0, -n, lambda v: at(-v))])
     if n >= I64:
@@ -113,6 +118,7 @@ def fracprod_shrink(instance, diverges, kind):
 # Stick digits: N, M and M digits. The table solver prints -1 where no number exists; the
 # layered one tries digits in reverse list order, so an unsorted list can change its answer.
 
+
 def stickdigits_instances(rng):
     for round_ in itertools.count():
         for e in range(2, 17):
@@ -124,12 +130,17 @@ def stickdigits_edges(rng):
     def digits(r, count):
         return [r.below(10) for _ in range(count)]
 
-    return cycle_edges(rng, [
-        lambda r: join([-r.between(1, 1 << r.between(1, 31)), 2] + digits(r, 2)),   # negative N
-        lambda r: join([r.between(100000, 100016), 1, 1 + r.below(9)]),              # the layers' last totals
-        lambda r: join([r.between(100009, 1000000), 2] + digits(r, 2)),              # beyond the layers
-        lambda r: join([r.between(0, 20), 0]),                                       # no digits
-    ])
+    return cycle_edges(
+        rng,
+        [
+            lambda r: join([-r.between(1, 1 << r.between(1, 31)), 2] + digits(r, 2)),  # negative N
+            lambda r: join(
+                [r.between(100000, 100016), 1, 1 + r.below(9)]
+            ),  # the layers' last totals
+            lambda r: join([r.between(100009, 1000000), 2] + digits(r, 2)),  # beyond the layers
+            lambda r: join([r.between(0, 20), 0]),  # no digits
+        ],
+    )
 
 
 def stickdigits_edge(instance):
@@ -146,7 +157,7 @@ def stickdigits_kind(instance, answers):
 def stickdigits_candidates(tokens):
     n, m, digits = tokens[0], tokens[1], tokens[2:]
     for i in range(m):  # drop a digit
-        rest = digits[:i] + digits[i + 1:]
+        rest = digits[:i] + digits[i + 1 :]
         yield [n, m - 1] + rest
     for v in descend(n, 0 if n < 0 else 100009 if n > 100009 else n):  # toward the range's edge
         yield [v, m] + digits
@@ -155,7 +166,7 @@ def stickdigits_candidates(tokens):
             yield [smaller, m] + digits
     for i in range(m):  # a smaller digit
         if digits[i] > 0:
-            yield [n, m] + digits[:i] + [digits[i] - 1] + digits[i + 1:]
+            yield [n, m] + digits[:i] + [digits[i] - 1] + digits[i + 1 :]
 
 
 def stickdigits_shrink(instance, diverges, kind):
@@ -165,6 +176,7 @@ def stickdigits_shrink(instance, diverges, kind):
 
 # Dot-product pairs: n, K and n records a b. The scan tests pairs in index order modulo 2^32, the
 # buckets solver exactly and in an order of its own.
+
 
 def dotpair_instances(rng):
     for round_ in itertools.count():
@@ -179,20 +191,27 @@ def dotpair_edges(rng):
 
     def wide_component(r):  # a component the scan reads (unsigned 32-bit) and the buckets refuse
         n = r.between(1, 3)
-        return join([n, r.below(1 << 40), r.between(1 << 31, (1 << 32) - 1), r.below(1 << 32)] + records(r, n - 1, 32))
+        return join(
+            [n, r.below(1 << 40), r.between(1 << 31, (1 << 32) - 1), r.below(1 << 32)]
+            + records(r, n - 1, 32)
+        )
 
     def wide_target(r):  # K beyond 32 bits whose low 32 bits a pair's sum has
         vals = records(r, 2, 31)
         total = vals[0] * vals[2] + vals[1] * vals[3]
         return join([2, total % (1 << 32) + (r.between(1, 1 << 30) << 32)] + vals)
 
-    return cycle_edges(rng, [
-        lambda r: join([-r.between(1, 1 << r.between(1, 31)), r.below(100)]),                  # negative n
-        wide_component,
-        wide_target,
-        lambda r: join([2, -r.between(1, 1 << 62)] + records(r, 2, 31)),                         # negative K
-        lambda r: join([0, r.below(10)]),
-    ], rare=[lambda r: gen.from_rng("dotpair", "random", r, 200001, bits=8)])                   # the scan's most records + 1
+    return cycle_edges(
+        rng,
+        [
+            lambda r: join([-r.between(1, 1 << r.between(1, 31)), r.below(100)]),  # negative n
+            wide_component,
+            wide_target,
+            lambda r: join([2, -r.between(1, 1 << 62)] + records(r, 2, 31)),  # negative K
+            lambda r: join([0, r.below(10)]),
+        ],
+        rare=[lambda r: gen.from_rng("dotpair", "random", r, 200001, bits=8)],
+    )  # the scan's most records + 1
 
 
 def dotpair_edge(instance):
@@ -222,7 +241,9 @@ def dotpair_kind(instance, answers):
 
 def dotpair_candidates(tokens):
     n, k, vals = tokens[0], tokens[1], tokens[2:]
-    if n < 0 or n > 64:  # few records, or many that only the count matters for: drop or zero them at once
+    if (
+        n < 0 or n > 64
+    ):  # few records, or many that only the count matters for: drop or zero them at once
         yield [n, k]
         yield [-1 if n < 0 else n, 0] + ([0] * (2 * n) if n > 0 else [])
         if n < 0:
@@ -240,14 +261,16 @@ def dotpair_candidates(tokens):
                     yield [len(recs), total % (1 << 32) + (1 << 32)] + vs
 
     for r in range(n):  # drop a record
-        rest = vals[:2 * r] + vals[2 * r + 2:]
+        rest = vals[: 2 * r] + vals[2 * r + 2 :]
         yield [n - 1, k] + rest
         yield from with_wrapped_targets(rest)
-    for i, v in enumerate(vals):  # smaller components: 0, a power of two, then ever smaller steps down
+    for i, v in enumerate(
+        vals
+    ):  # smaller components: 0, a power of two, then ever smaller steps down
         p2 = 1 << (v.bit_length() - 1) if v else 0
         for smaller in [0, p2] + [v - (v >> s) for s in range(1, v.bit_length() + 1)]:
             if 0 <= smaller < v:
-                vs = vals[:i] + [smaller] + vals[i + 1:]
+                vs = vals[:i] + [smaller] + vals[i + 1 :]
                 yield [n, k] + vs
                 yield from with_wrapped_targets(vs)
     for smaller in (0, k % (1 << 32), k % (1 << 32) + (1 << 32), k // 2, k - 1):
@@ -264,14 +287,28 @@ def dotpair_shrink(instance, diverges, kind):
 
 # Each strategy names the divergences it must find: (first solver, second solver, kind).
 STRATEGIES = {
-    "dotpair": {"instances": dotpair_instances, "edges": dotpair_edges, "shrink": dotpair_shrink,
-                "kind": dotpair_kind, "edge": dotpair_edge,
-                "outside": {"refusal, negative n", "refusal, a component above 2^31 - 1"}},
-    "stickdigits": {"instances": stickdigits_instances, "edges": stickdigits_edges, "shrink": stickdigits_shrink,
-                    "kind": stickdigits_kind, "edge": stickdigits_edge},
-    "fracprod": {"instances": fracprod_instances, "edges": fracprod_edges, "shrink": fracprod_shrink,
-                 "edge": fracprod_edge,
-                 "outside": {"refusal, n above 2^63 - 1"}},
+    "dotpair": {
+        "instances": dotpair_instances,
+        "edges": dotpair_edges,
+        "shrink": dotpair_shrink,
+        "kind": dotpair_kind,
+        "edge": dotpair_edge,
+        "outside": {"refusal, negative n", "refusal, a component above 2^31 - 1"},
+    },
+    "stickdigits": {
+        "instances": stickdigits_instances,
+        "edges": stickdigits_edges,
+        "shrink": stickdigits_shrink,
+        "kind": stickdigits_kind,
+        "edge": stickdigits_edge,
+    },
+    "fracprod": {
+        "instances": fracprod_instances,
+        "edges": fracprod_edges,
+        "shrink": fracprod_shrink,
+        "edge": fracprod_edge,
+        "outside": {"refusal, n above 2^63 - 1"},
+    },
 }
 # What each hunt must find is a fact of its problem.
 for _problem, _strategy in STRATEGIES.items():
@@ -300,10 +337,10 @@ class Divergence:
     first: str
     second: str
     kind: str
-    small: bytes      # the shrunk instance
-    answers: dict     # first and second -> (status, stdout) on it
-    tried: int        # instances tried before the first that showed it
-    runs: int         # runs of the shrinking
+    small: bytes  # the shrunk instance
+    answers: dict  # first and second -> (status, stdout) on it
+    tried: int  # instances tried before the first that showed it
+    runs: int  # runs of the shrinking
 
 
 def answer(path, instance, timeout):
@@ -322,7 +359,8 @@ def stream(strategy, rng):
 def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, until_known=False):
     """Instances from the strategy's streams until the budget is spent (shrinking may take one more
     budget), or with until_known until every known divergence is found; each new (pair, kind) is shrunk and passed to found_one(Divergence); progress(tried,
-    found, seconds left) is called after each instance. Returns (the divergences, instances tried)."""
+    found, seconds left) is called after each instance. Returns (the divergences, instances tried).
+    """
     names = [os.path.basename(p) for p in paths]
     strategy = STRATEGIES[problem]
     rng = gen.Rng(seed)
@@ -346,7 +384,10 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
                 if time.monotonic() > deadline + budget:
                     return False
                 runs[0] += 1
-                got = {names[i]: answer(paths[i], candidate, timeout), names[j]: answer(paths[j], candidate, timeout)}
+                got = {
+                    names[i]: answer(paths[i], candidate, timeout),
+                    names[j]: answer(paths[j], candidate, timeout),
+                }
                 if got[names[i]] == got[names[j]]:
                     return False
                 return kind_of(problem, candidate, got, names[i], names[j]) == kind

@@ -34,22 +34,22 @@ CGROUP_ROOT = "/sys/fs/cgroup"
 
 @dataclass
 class Limits:
-    cpu: float              # seconds of CPU time
-    wall: float             # seconds of wall-clock time
+    cpu: float  # seconds of CPU time
+    wall: float  # seconds of wall-clock time
     memory: Optional[float]  # MiB, or None for no limit
-    output: float           # MiB of standard output (and of standard error)
+    output: float  # MiB of standard output (and of standard error)
 
 
 @dataclass
 class Run:
-    status: int             # exit status, or -1 when killed by a signal
-    signal: int             # the signal that ended it, or 0
-    cpu: float              # user + system seconds
+    status: int  # exit status, or -1 when killed by a signal
+    signal: int  # the signal that ended it, or 0
+    cpu: float  # user + system seconds
     wall: float
-    peak: float             # MiB
+    peak: float  # MiB
     out: bytes
     err: bytes
-    over: str = ""          # "", "cpu", "wall", "memory" or "output": the limit that ended it
+    over: str = ""  # "", "cpu", "wall", "memory" or "output": the limit that ended it
 
 
 class MemoryGroups:
@@ -82,7 +82,10 @@ class MemoryGroups:
             peak = _read_int(path, "memory.peak")
             events = _read_keys(path, "memory.events")
             return peak, events.get("oom_kill", 0) > 0
-        return _read_int(path, "memory.max_usage_in_bytes"), _read_keys(path, "memory.oom_control").get("oom_kill", 0) > 0
+        return (
+            _read_int(path, "memory.max_usage_in_bytes"),
+            _read_keys(path, "memory.oom_control").get("oom_kill", 0) > 0,
+        )
 
     def remove(self, path):
         for _ in range(100):  # a group empties a moment after its last process is reaped
@@ -123,7 +126,11 @@ def _read_int(path, name):
 def _read_keys(path, name):
     try:
         with open(os.path.join(path, name)) as f:
-            return {w[0]: int(w[1]) for w in (line.split() for line in f) if len(w) == 2 and w[1].isdigit()}
+            return {
+                w[0]: int(w[1])
+                for w in (line.split() for line in f)
+                if len(w) == 2 and w[1].isdigit()
+            }
     except OSError:
         return {}
 
@@ -154,7 +161,9 @@ def _make_base():
         base = os.path.join(parent.rstrip("/"), f"judge-{os.getpid()}")
         try:
             os.mkdir(base)
-            if v2:  # children of a v2 group get the memory controller only if the group hands it down
+            if (
+                v2
+            ):  # children of a v2 group get the memory controller only if the group hands it down
                 _write(base, "cgroup.subtree_control", "+memory")
             probe = os.path.join(base, "run-0")
             os.mkdir(probe)
@@ -196,6 +205,7 @@ _libc = ctypes.CDLL(None, use_errno=True)
 
 def _child_setup(parent, limits, group, out_bytes):
     """Runs in the child between fork and exec."""
+
     def setup():
         _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
         if os.getppid() != parent:  # the tool died before the signal was set
@@ -210,6 +220,7 @@ def _child_setup(parent, limits, group, out_bytes):
         if limits.memory is not None and not group:
             space = int(limits.memory * 1024 * 1024)
             resource.setrlimit(resource.RLIMIT_AS, (space, space))
+
     return setup
 
 
@@ -284,9 +295,17 @@ class Runner:
         os.mkdir(folder)
         group = self.groups.make(int(self.limits.memory * 1024 * 1024) if self.limits.memory else 0)
         out_bytes = int(self.limits.output * 1024 * 1024)
-        with open(in_path, "rb") as fin, open(os.path.join(folder, "out"), "wb") as fout, \
-                open(os.path.join(folder, "err"), "wb") as ferr:
-            pid = _spawn(os.path.abspath(program), fin, fout, ferr, folder, _child_setup(os.getpid(), self.limits, group, out_bytes))
+        with open(in_path, "rb") as fin, open(os.path.join(folder, "out"), "wb") as fout, open(
+            os.path.join(folder, "err"), "wb"
+        ) as ferr:
+            pid = _spawn(
+                os.path.abspath(program),
+                fin,
+                fout,
+                ferr,
+                folder,
+                _child_setup(os.getpid(), self.limits, group, out_bytes),
+            )
         process._groups.add(pid)
         self.running[pid] = _Running(key, pid, os.pidfd_open(pid), time.monotonic(), folder, group)
 
@@ -343,8 +362,15 @@ class Runner:
 
 
 def _spawn(program, fin, fout, ferr, cwd, setup):
-    p = subprocess.Popen([program], stdin=fin, stdout=fout, stderr=ferr, cwd=cwd, start_new_session=True,
-                         preexec_fn=setup)
+    p = subprocess.Popen(
+        [program],
+        stdin=fin,
+        stdout=fout,
+        stderr=ferr,
+        cwd=cwd,
+        start_new_session=True,
+        preexec_fn=setup,
+    )
     p.returncode = 0  # the loop reaps it with wait4; Popen must not
     return p.pid
 
@@ -369,16 +395,36 @@ def _remove_tree(path):
 
 
 ACCEPTED, WRONG, TIME, MEMORY, CRASH, OUTPUT, FAILURE = (
-    "accepted", "wrong answer", "time limit", "memory limit", "run-time error", "output limit", "failure")
+    "accepted",
+    "wrong answer",
+    "time limit",
+    "memory limit",
+    "run-time error",
+    "output limit",
+    "failure",
+)
 VERDICTS = (ACCEPTED, WRONG, TIME, MEMORY, CRASH, OUTPUT, FAILURE)
 
 
-def verdict(run: Run, limits: Limits, memory_by, problem, instance: bytes, expected: bytes, expected_status,
-            exact=False, by="the reference"):
+def verdict(
+    run: Run,
+    limits: Limits,
+    memory_by,
+    problem,
+    instance: bytes,
+    expected: bytes,
+    expected_status,
+    exact=False,
+    by="the reference",
+):
     """(verdict, reason in one line; "" when accepted) of one run on a test whose right answer is
-    expected with exit status expected_status (0, or 1 for the cut-edge cover's disconnected graph)."""
+    expected with exit status expected_status (0, or 1 for the cut-edge cover's disconnected graph).
+    """
     if run.over == "wall":
-        return TIME, f"{limits.wall:g} s of wall-clock time used ({run.cpu:.2f} s of CPU): it waits, or waits for input"
+        return (
+            TIME,
+            f"{limits.wall:g} s of wall-clock time used ({run.cpu:.2f} s of CPU): it waits, or waits for input",
+        )
     if run.over == "cpu":
         return TIME, f"{limits.cpu:g} s of CPU time used"
     if run.over == "memory":
@@ -389,7 +435,10 @@ def verdict(run: Run, limits: Limits, memory_by, problem, instance: bytes, expec
     if failed and memory_by == "address space" and run.peak >= limits.memory / 2:
         # A refused allocation ends a program in ways of its own (a signal, a message); near the
         # address-space limit, that is the likely cause.
-        return MEMORY, f"ended ({_how(run)}) at {run.peak:.1f} MiB, near the {limits.memory:g} MiB address-space limit"
+        return (
+            MEMORY,
+            f"ended ({_how(run)}) at {run.peak:.1f} MiB, near the {limits.memory:g} MiB address-space limit",
+        )
     if run.signal:
         return CRASH, _how(run)
     if run.status == 2:

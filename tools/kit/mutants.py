@@ -16,12 +16,12 @@ MUTANTS = os.path.join(ROOT, "tests", "mutants")
 
 @dataclass
 class Mutant:
-    program: str               # the solver it breaks
-    name: str                  # the patch's name, without .patch
-    what: str                  # what it breaks, from the patch's first line
+    program: str  # the solver it breaks
+    name: str  # the patch's name, without .patch
+    what: str  # what it breaks, from the patch's first line
     equivalent: Optional[str]  # why it changes no answer, for a mutant recorded as equivalent
-    patch: str                 # its path
-    source: str                # the source it changes, relative to the project
+    patch: str  # its path
+    source: str  # the source it changes, relative to the project
 
 
 def of(programs):
@@ -37,8 +37,14 @@ def of(programs):
                 with open(path, encoding="utf-8") as f:
                     lines = f.read().splitlines()
                 what = lines[0][2:].strip() if lines and lines[0].startswith("# ") else name
-                equivalent = next((line.split(":", 1)[1].strip() for line in lines[1:2]
-                                   if line.startswith("# equivalent:")), None)
+                equivalent = next(
+                    (
+                        line.split(":", 1)[1].strip()
+                        for line in lines[1:2]
+                        if line.startswith("# equivalent:")
+                    ),
+                    None,
+                )
                 sources = [line[6:] for line in lines if line.startswith("+++ b/")]
                 if len(sources) == 1:
                     found.append(Mutant(program, name[:-6], what, equivalent, path, sources[0]))
@@ -58,7 +64,9 @@ def compile_commands(build):
     root = os.path.dirname(os.path.realpath(os.path.join(ROOT, "programs.txt")))
     commands = {}
     for e in entries:
-        source = os.path.relpath(os.path.realpath(os.path.join(e.get("directory", ""), e["file"])), root)
+        source = os.path.relpath(
+            os.path.realpath(os.path.join(e.get("directory", ""), e["file"])), root
+        )
         program = os.path.splitext(os.path.basename(source))[0]
         words = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
         if any(f"CMakeFiles/{program}.dir/" in w for w in words) or source not in commands:
@@ -72,7 +80,9 @@ def build(mutant, commands, folder):
     os.makedirs(os.path.join(work, os.path.dirname(mutant.source)))
     shutil.copyfile(os.path.join(ROOT, mutant.source), os.path.join(work, mutant.source))
     with open(mutant.patch, "rb") as f:
-        applied = subprocess.run(["git", "apply", "-"], cwd=work, input=f.read(), capture_output=True)
+        applied = subprocess.run(
+            ["git", "apply", "-"], cwd=work, input=f.read(), capture_output=True
+        )
     if applied.returncode != 0:
         return None, "the patch does not apply"
     entry = commands.get(mutant.source)
@@ -85,13 +95,22 @@ def build(mutant, commands, folder):
             skip = False
         elif w in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
-        elif w == "-c" or w.startswith("-MD") or w == "-MMD" or w.endswith(".cpp") or w in ("-Werror", "--warning-as-error"):
+        elif (
+            w == "-c"
+            or w.startswith("-MD")
+            or w == "-MMD"
+            or w.endswith(".cpp")
+            or w in ("-Werror", "--warning-as-error")
+        ):
             continue  # a fault may well draw a warning; it must still be built
         else:
             flags.append(w)
     binary = os.path.join(work, mutant.program)
-    built = subprocess.run([words[0], *flags, os.path.join(work, mutant.source), "-o", binary], cwd=entry["directory"],
-                           capture_output=True)
+    built = subprocess.run(
+        [words[0], *flags, os.path.join(work, mutant.source), "-o", binary],
+        cwd=entry["directory"],
+        capture_output=True,
+    )
     if built.returncode != 0:
         return None, "it does not compile"
     return binary, None

@@ -61,7 +61,9 @@ def binaries(problem, build):
     paths = [binary(build, name) for name in SOLVERS[problem_name(problem)]]
     missing = [p for p in paths if not os.access(p, os.X_OK)]
     if missing:
-        raise UsageError("not built: " + ", ".join(missing) +
-                         " (build with: cmake --preset default && cmake --build build)")
+        raise UsageError(
+            "not built: "
+            + ", ".join(missing)
+            + " (build with: cmake --preset default && cmake --build build)"
+        )
     return paths
-

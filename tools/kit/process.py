@@ -25,7 +25,7 @@ SETPRIV = "/usr/bin/setpriv"  # util-linux, on every Debian system
 PR_SET_PDEATHSIG, PR_SET_CHILD_SUBREAPER = 1, 36
 HANDLED = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 _groups = set()  # process groups of the runs in progress
-_stopping = 0    # the signal that is stopping the tool; no program starts once it is set
+_stopping = 0  # the signal that is stopping the tool; no program starts once it is set
 try:
     _prctl = ctypes.CDLL(None, use_errno=True).prctl
 except (OSError, AttributeError):
@@ -90,11 +90,13 @@ def _end_descendants():
 
 def _child_setup(parent):
     """Runs in the child between fork and exec: SIGKILL when the tool dies, however it dies."""
+
     def setup():
         if _prctl is not None:
             _prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
         if os.getppid() != parent:  # the tool died before the signal was set
             os._exit(1)
+
     return setup
 
 
@@ -103,7 +105,9 @@ def popen(command, **options):
     death, and never started once an interrupt has come (Interrupted is raised instead)."""
     if _stopping:
         raise Interrupted(_stopping)
-    proc = subprocess.Popen(command, start_new_session=True, preexec_fn=_child_setup(os.getpid()), **options)
+    proc = subprocess.Popen(
+        command, start_new_session=True, preexec_fn=_child_setup(os.getpid()), **options
+    )
     _groups.add(proc.pid)
     if _stopping:  # the signal came while the child was made, perhaps after the groups were ended
         os.killpg(proc.pid, signal.SIGKILL)
@@ -169,9 +173,14 @@ def main(prog, entry):
         print(f"{prog}: {e}", file=sys.stderr)
         status = 2
     except Interrupted as e:
-        print(f"\n{prog}: interrupted" if sys.stderr.isatty() else f"{prog}: interrupted", file=sys.stderr)
+        print(
+            f"\n{prog}: interrupted" if sys.stderr.isatty() else f"{prog}: interrupted",
+            file=sys.stderr,
+        )
         status = 128 + e.signum
-    except BrokenPipeError:  # the reader of our output went away, as under `| head`: end as SIGPIPE would
+    except (
+        BrokenPipeError
+    ):  # the reader of our output went away, as under `| head`: end as SIGPIPE would
         os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
         status = 128 + signal.SIGPIPE
     finally:
@@ -187,12 +196,12 @@ def main(prog, entry):
 @dataclass
 class Result:
     name: str
-    status: Union[int, str]    # exit status, "signal N" or "timeout"
-    out: Optional[bytes]       # stdout, unless it went to a file
+    status: Union[int, str]  # exit status, "signal N" or "timeout"
+    out: Optional[bytes]  # stdout, unless it went to a file
     err: bytes
-    seconds: Optional[float]   # wall time; None after a time-out
-    peak: Optional[float]      # peak RSS in MiB; None when not measured or timed out
-    user: Optional[float] = None    # processor time in user and in system mode, in seconds,
+    seconds: Optional[float]  # wall time; None after a time-out
+    peak: Optional[float]  # peak RSS in MiB; None when not measured or timed out
+    user: Optional[float] = None  # processor time in user and in system mode, in seconds,
     system: Optional[float] = None  # as /usr/bin/time saw it; None when not measured
 
     @property
@@ -233,7 +242,11 @@ def run(path, stdin: Union[bytes, str, Callable], timeout, measure=True, out_pat
         rss_path = os.path.join(tmp, "rss")
         err_path = os.path.join(tmp, "err")
         out_file = out_path or os.path.join(tmp, "out")
-        command = [TIME, "-f", "%x %M %e %U %S", "-o", rss_path, *_orphan_guard(), path] if measure else [path]
+        command = (
+            [TIME, "-f", "%x %M %e %U %S", "-o", rss_path, *_orphan_guard(), path]
+            if measure
+            else [path]
+        )
         with open(in_path, "rb") as fin, open(out_file, "wb") as fout, open(err_path, "wb") as ferr:
             start = time.perf_counter()
             proc = popen(command, stdin=subprocess.PIPE if feed else fin, stdout=fout, stderr=ferr)
