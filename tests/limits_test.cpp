@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,9 +27,17 @@ long long source_constant(const std::string& source, const std::string& name) {
     std::ifstream file(std::string(SOLVERS_SOURCE_DIR) + "/" + source);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     // The declaration may be laid out over two lines, its value on the second.
-    const std::regex declaration("(^|\\n)constexpr [^=;\\n]* " + name + " =\\s*([0-9]+)");
-    std::smatch m;
-    if (std::regex_search(text, m, declaration)) return std::stoll(m[2].str());
+    for (std::size_t at = text.find(" " + name + " ="); at != std::string::npos;
+         at = text.find(" " + name + " =", at + 1)) {
+        const std::size_t line = text.rfind('\n', at) + 1;  // 0 on the first line
+        if (text.compare(line, 10, "constexpr ") != 0) continue;
+        std::size_t digits = at + name.size() + 3;
+        while (digits < text.size() && std::isspace(static_cast<unsigned char>(text[digits])))
+            ++digits;
+        if (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            return std::stoll(text.substr(digits, 20));
+        }
+    }
     ADD_FAILURE() << source << " states no constant " << name;
     return 0;
 }
