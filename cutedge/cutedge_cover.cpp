@@ -268,7 +268,7 @@ bool read_integer(long long& out) {
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
-bool runs_on() {
+[[gnu::always_inline]] inline bool runs_on() {
     const char next = input[input_at];
     return input_at != input_filled && next != ' ' && (next < '\t' || next > '\r');
 }

@@ -361,7 +361,7 @@ bool read_token(T& v) {
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names. Asked
 // only when a further token is to be read, so it reads no byte the program would not.
-bool runs_on() {
+[[gnu::always_inline]] inline bool runs_on() {
     const int next = std::cin.peek();
     return next != std::char_traits<char>::eof() && !std::isspace(next);
 }
