@@ -8,8 +8,8 @@
 # AFL++ must be installed (Debian: apt-get install afl++); --install-missing installs it with
 # apt-get when it is missing, and nothing is installed otherwise.
 # SECONDS per program, default 60. Every program of programs.txt is fuzzed unless problems or
-# programs are named. The seeds are small instances from tools/gen, one of each shape it makes
-# (fuzz/seeds.py).
+# programs are named. The fuzzer starts from small instances that tools/gen writes, one for every
+# kind it knows (fuzz/seeds.py).
 # Environment:
 #   FUZZ_JOBS           programs fuzzed at once (default: the cores, at most 4)
 #   FUZZ_TIMEOUT_MS     afl-fuzz's time-out for one run (default 250; a run over 1 s is a hang)
