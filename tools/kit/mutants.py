@@ -74,6 +74,31 @@ def compile_commands(build):
     return commands
 
 
+def compile_line(entry):
+    """(compiler, flags) of a compile_commands.json entry, without its source, output and
+    dependency-file words and without -Werror: a fault may well draw a warning, and it must still
+    be built."""
+    words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    flags, skip = [], False
+    for w in words[1:]:
+        if skip:
+            skip = False
+        elif w in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+        elif (
+            w == "-c"
+            or w.startswith("-MD")
+            or w == "-MMD"
+            or w == entry["file"]
+            or w.endswith(".cpp")
+            or w in ("-Werror", "--warning-as-error")
+        ):
+            continue
+        else:
+            flags.append(w)
+    return words[0], flags
+
+
 def build(mutant, commands, folder):
     """Builds the mutant in folder: (the binary's path, None) or (None, why it could not be built)."""
     work = os.path.join(folder, f"{mutant.program}-{mutant.name}")
@@ -88,26 +113,10 @@ def build(mutant, commands, folder):
     entry = commands.get(mutant.source)
     if entry is None:
         return None, f"{mutant.source} is not in the build"
-    words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
-    flags, skip = [], False
-    for w in words[1:]:
-        if skip:
-            skip = False
-        elif w in ("-o", "-MF", "-MT", "-MQ"):
-            skip = True
-        elif (
-            w == "-c"
-            or w.startswith("-MD")
-            or w == "-MMD"
-            or w.endswith(".cpp")
-            or w in ("-Werror", "--warning-as-error")
-        ):
-            continue  # a fault may well draw a warning; it must still be built
-        else:
-            flags.append(w)
+    compiler, flags = compile_line(entry)
     binary = os.path.join(work, mutant.program)
     built = subprocess.run(
-        [words[0], *flags, os.path.join(work, mutant.source), "-o", binary],
+        [compiler, *flags, os.path.join(work, mutant.source), "-o", binary],
         cwd=entry["directory"],
         capture_output=True,
     )
