@@ -10,16 +10,12 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +25,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "case_table.h"
@@ -357,20 +352,10 @@ const std::vector<Row> kRows = {
 // Why this machine cannot run the cases, or "" when it can.
 std::string namespace_trouble();
 
-struct Result {
-    Outcome r;
-    long peak_kib = 0;
-};
-
 // Writes `text` to `path`.
 void put(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // In the child: the set-up failed; status 125 and why on stderr.
@@ -380,9 +365,8 @@ std::string slurp(const std::filesystem::path& path) {
     _exit(125);
 }
 
-// In the child: enters a new user and mount namespace, binds the host's files and runs `bin`.
-[[noreturn]] void enter_host(const std::filesystem::path& dir, const Host& h,
-                             const std::string& bin, uid_t uid, gid_t gid) {
+// In the child: enters a new user and mount namespace and binds the host's files.
+void enter_host(const std::filesystem::path& dir, const Host& h, uid_t uid, gid_t gid) {
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
         trouble("cannot make a user and mount namespace");
     const auto write_file = [](const char* path, const std::string& text) {
@@ -412,19 +396,15 @@ std::string slurp(const std::filesystem::path& path) {
     bind(source(h.cgroup, "cgroup"), "/proc/self/cgroup");
     bind(source(h.mountinfo, "mountinfo"), "/proc/self/mountinfo");
     bind((dir / "fs").string(), "/sys/fs/cgroup");
-    ::execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
-    trouble("cannot run " + bin);
 }
 
 // Runs the program on `in` under the host's figures, with a time-out (a run that waits on a file
 // never ends by itself).
-Result run_on(const Host& h, const std::string& program, const std::string& in,
-              double timeout_seconds = 20) {
-    const std::string bin = resolve_program(program);
+Outcome run_on(const Host& h, const std::string& program, const std::string& in,
+               double timeout_seconds = 20) {
     char name[] = "/tmp/memory_test.XXXXXX";
     if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
     const std::filesystem::path dir = name;
-    put(dir / "input", in);
     std::filesystem::create_directories(dir / "fs");
     for (const auto& [path, text] : h.files) put(dir / "fs" / path, text);
     if (h.meminfo == kFifo) {
@@ -434,52 +414,21 @@ Result run_on(const Host& h, const std::string& program, const std::string& in,
     }
     put(dir / "cgroup", h.cgroup);
     if (h.mountinfo != kDevice) put(dir / "mountinfo", h.mountinfo);
-
     const uid_t uid = ::getuid();
     const gid_t gid = ::getgid();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        const int in_fd = ::open((dir / "input").c_str(), O_RDONLY);
-        const int out_fd = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err_fd = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(125);
-        ::dup2(in_fd, 0);
-        ::dup2(out_fd, 1);
-        ::dup2(err_fd, 2);
-        ::signal(SIGPIPE, SIG_DFL);
-        enter_host(dir, h, bin, uid, gid);
-    }
-    Result run;
-    int status = 0;
-    rusage usage{};
-    for (;;) {
-        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid) break;
-        if (std::chrono::steady_clock::now() - start >
-            std::chrono::duration<double>(timeout_seconds)) {
-            ::kill(pid, SIGKILL);
-            ::wait4(pid, &status, 0, &usage);
-            run.r.timed_out = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    run.r.out = slurp(dir / "out");
-    run.r.err = slurp(dir / "err");
-    if (WIFEXITED(status)) run.r.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.r.signal = WTERMSIG(status);
-    run.peak_kib = usage.ru_maxrss;
+    const Outcome r = run_program(
+        program, in, {.timeout_seconds = timeout_seconds, .input = Input::file, .in_child = [&] {
+                          enter_host(dir, h, uid, gid);
+                      }});
     std::filesystem::remove_all(dir);
-    return run;
+    return r;
 }
 
 std::string namespace_trouble() {
     static const std::string trouble = [] {
-        const Result run = run_on(v2_host("/"), "/bin/true", "", 20);
-        if (run.r.status == 0) return std::string();
-        return run.r.err.empty() ? describe(run.r) : run.r.err.substr(0, run.r.err.size() - 1);
+        const Outcome run = run_on(v2_host("/"), "/bin/true", "", 20);
+        if (run.status == 0) return std::string();
+        return run.err.empty() ? describe(run) : run.err.substr(0, run.err.size() - 1);
     }();
     return trouble;
 }
@@ -492,9 +441,9 @@ std::string refusal(const Program& p, u64 bytes, u64 available) {
 void check_row(const Program& p, const Row& row) {
     if (const std::string trouble = namespace_trouble(); !trouble.empty()) GTEST_SKIP() << trouble;
     if (!row.limits) {
-        const Result run = run_on(row.host(0), p.bin, p.in);
-        EXPECT_FALSE(run.r.timed_out) << "waited on a file";
-        expect_answer(run.r, p.out, 0);
+        const Outcome run = run_on(row.host(0), p.bin, p.in);
+        EXPECT_FALSE(run.timed_out) << "waited on a file";
+        expect_answer(run, p.out, 0);
         return;
     }
     const u64 needed = need(p.bytes);
@@ -503,14 +452,14 @@ void check_row(const Program& p, const Row& row) {
     {
         SCOPED_TRACE("room " + std::to_string(below) + ", one step short of " +
                      std::to_string(needed));
-        const Result run = run_on(row.host(below), p.bin, p.in);
-        EXPECT_EQ(run.r.err, refusal(p, p.bytes, below - p.bytes / 512 - kProcess));
-        EXPECT_EQ(run.r.status, 2) << describe(run.r);
-        EXPECT_EQ(run.r.out, "");
+        const Outcome run = run_on(row.host(below), p.bin, p.in);
+        EXPECT_EQ(run.err, refusal(p, p.bytes, below - p.bytes / 512 - kProcess));
+        EXPECT_EQ(run.status, 2) << describe(run);
+        EXPECT_EQ(run.out, "");
     }
     {
         SCOPED_TRACE("room " + std::to_string(enough) + ", what the table needs");
-        expect_answer(run_on(row.host(enough), p.bin, p.in).r, p.out, 0);
+        expect_answer(run_on(row.host(enough), p.bin, p.in), p.out, 0);
     }
 }
 
@@ -547,11 +496,11 @@ TEST_P(Memory, RefusedTableIsNotTouched) {
     const Program& p = GetParam();
     Host h = v2_host("/");
     h.meminfo = meminfo(16 * 1024, 0);
-    const Result small = run_on(h, p.bin, p.in);
-    expect_answer(small.r, p.out, 0);
-    const Result big = run_on(h, p.bin, p.big_in, 120);
-    EXPECT_EQ(big.r.err, refusal(p, p.big_bytes, 16 * kMiB - p.big_bytes / 512 - kProcess));
-    EXPECT_EQ(big.r.status, 2) << describe(big.r);
+    const Outcome small = run_on(h, p.bin, p.in);
+    expect_answer(small, p.out, 0);
+    const Outcome big = run_on(h, p.bin, p.big_in, 120);
+    EXPECT_EQ(big.err, refusal(p, p.big_bytes, 16 * kMiB - p.big_bytes / 512 - kProcess));
+    EXPECT_EQ(big.status, 2) << describe(big);
     EXPECT_LT(static_cast<u64>(std::max(0L, big.peak_kib - small.peak_kib)) * 1024,
               p.big_bytes / 4 * 3)
         << "peak " << big.peak_kib << " KiB, with a small table " << small.peak_kib << " KiB";

@@ -202,6 +202,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
             rlimit lim{options.address_space_bytes, options.address_space_bytes};
             setrlimit(RLIMIT_AS, &lim);
         }
+        if (options.in_child) options.in_child();
         execv(path.c_str(), argv.data());
         _exit(127);
     }
@@ -340,8 +341,10 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     close(err[0]);
 
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
     }
+    r.peak_kib = usage.ru_maxrss;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.out.erase(0, std::min(filler, r.out.size()));
     if (WIFEXITED(wstatus)) {

@@ -1,6 +1,7 @@
 // Runs a program binary as a child process with given stdin bytes and collects what it wrote.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ struct RunOptions {
     // more), each written only once the child has taken every byte before it, so that each piece
     // ends where one of the child's reads ends.
     std::vector<std::size_t> paced = {};
+    // Run in the child just before exec, once its descriptors and limits are set (to enter a
+    // namespace, say); it may end the child with _exit.
+    std::function<void()> in_child = {};
 };
 
 struct Outcome {
@@ -55,6 +59,7 @@ struct Outcome {
     int signal = 0;          // the signal that ended it, 0 when it exited
     bool timed_out = false;  // killed because it ran over the time-out
     double seconds = 0;      // wall time
+    long peak_kib = 0;       // the child's peak resident size, from wait4
 };
 
 Outcome run_program(const std::string& path, std::string_view input,
