@@ -20,7 +20,7 @@ def main():
         folder = os.path.join(out_dir, program)
         os.makedirs(folder, exist_ok=True)
         problem = PROBLEM_OF[program]
-        for name, kind in gen.KINDS[problem].items():
+        for name, kind in gen.kinds(problem).items():
             for size in kind.sizes:
                 with open(os.path.join(folder, f"{name}-{size}"), "wb") as f:
                     gen.write(f, problem, name, size, seed=1)

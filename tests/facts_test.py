@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Each problem's problem.toml against what it describes: the bounds against the constants in the
-solver's source and against the built program (the least and most accepted values answer, the
-next ones are refused; the accepted side only where it answers quickly) and against the models
-of fuzz/triage.py, the programs against programs.txt, and the divergences against those
-tools/kit/hunting.py holds for now. Without a problem, the checks of the loader itself.
+"""Each problem's problem.toml and plug-in (problem.py) against what they describe: the bounds
+against the built program (the least and most accepted values answer, the next ones are refused;
+the accepted side only where it answers quickly) and against the work models of the plug-in, the
+programs against programs.txt, and the plug-in against the file (a writer for each kind, a work
+model for each program, a hunt where there are several). Without a problem, the checks of the
+loader and of the plug-ins' discovery on a small tree of their own.
 
 usage: facts_test.py BIN_DIR PROBLEM [unittest args]     # one problem's file
        facts_test.py BIN_DIR common [unittest args]      # the loader, and what spans all files
@@ -23,7 +24,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
 sys.path.insert(0, os.path.join(ROOT, "fuzz"))
 
-from kit import facts, hunting  # noqa: E402
+from kit import facts, gen, hunting, plugins  # noqa: E402
 
 SECONDS = 60
 
@@ -42,40 +43,20 @@ def run(program, instance):
     return p.returncode, p.stdout, p.stderr.decode(errors="replace")
 
 
-def source_constant(text, name):
-    """The value of `constexpr <type> name = <integer literal>;` in a source, which must be there once."""
-    found = re.findall(
-        rf"^\s*constexpr\s+[\w:\s]+?\b{name}\s*=\s*([0-9][0-9']*)[uUlL]*\s*;", text, re.M
-    )
-    if len(found) != 1:
-        raise AssertionError(
-            f"expected one constexpr {name} with an integer literal, found {len(found)}"
-        )
-    return int(found[0].replace("'", ""))
-
-
-def from_source(text, expression):
-    name, sign, number = facts.MOST_FROM.fullmatch(expression).groups()
-    value = source_constant(text, name)
-    return value + int(number) if sign == "+" else value - int(number) if sign == "-" else value
-
-
 class Problem(unittest.TestCase):
     """One problem's file against the sources, the built programs and the tools."""
 
     def setUp(self):
         self.p = facts.problem(SUBJECT)
 
-    def test_bounds_are_the_constants_of_the_source(self):
-        for b in self.p.bounds:
-            if b.most_from is None:
-                continue
-            with open(os.path.join(ROOT, self.p.name, b.program + ".cpp"), encoding="utf-8") as f:
-                text = f.read()
-            with self.subTest(program=b.program, token=b.token):
-                self.assertEqual(
-                    from_source(text, b.most_from), b.most, f"{b.most_from} in {b.program}.cpp"
-                )
+    def test_the_plug_in_holds_what_the_problem_needs(self):
+        # Each accessor checks its part against the file; a fault names the plug-in.
+        self.assertEqual(list(gen.kinds(self.p.name)), [k.name for k in self.p.kinds])
+        for program in self.p.programs:
+            self.assertTrue(callable(plugins.work(program)), program)
+        plugins.ranges(self.p.name)
+        check = plugins.checker(self.p.name)
+        self.assertTrue(check is None or callable(check))
 
     def test_programs_answer_inside_their_bounds_and_refuse_beyond(self):
         for b in self.p.bounds:
@@ -111,22 +92,19 @@ class Problem(unittest.TestCase):
                 line.strip().split("/")[1] for line in f if line.startswith(self.p.name + "/")
             ]
         self.assertEqual(list(self.p.programs), listed)
-        self.assertEqual(self.p.reference, listed[0])
 
     def test_a_problem_of_several_programs_has_a_hunt(self):
         # tools/hunt searches where the solvers part ways: it needs a strategy to draw instances,
         # and the file says what it must find.
         several = len(self.p.programs) > 1
-        self.assertEqual(self.p.name in hunting.STRATEGIES, several)
+        self.assertEqual(hunting.strategy_of(self.p.name) is not None, several)
         self.assertEqual(bool(self.p.divergences), several)
 
     def test_stick_costs_are_the_same_everywhere(self):
         # Each solver stands alone, so the costs of the digits are copied; the copies stay equal.
         if self.p.name != "stickdigits":
             self.skipTest("stick costs are the stick digits' alone")
-        import triage
-
-        copies = {"fuzz/triage.py": triage.STICKS}
+        copies = {"stickdigits/problem.py": plugins.load("stickdigits").STICKS}
         sources = [f"stickdigits/{program}.cpp" for program in self.p.programs]
         for path in sources + ["tests/stickdigits_test.cpp"]:
             with open(os.path.join(ROOT, path), encoding="utf-8") as f:
@@ -139,15 +117,13 @@ class Problem(unittest.TestCase):
 FIXTURE = """\
 problem = "tiny"
 title = "Tiny"
-reference = "tiny_one"
 
 [[program]]
 name = "tiny_one"
 
 [[program.bound]]
 token = "n"
-most = 9
-most_from = "kMost"
+most_from = "kMost + 1"
 reason = "one digit"
 probe = "{} 0"
 cheap = true
@@ -155,21 +131,36 @@ cheap = true
 [[program]]
 name = "tiny_two"
 
+[[program.bound]]
+token = "m"
+most = 5
+reason = "a small m"
+probe = "1 {}"
+cheap = true
+
 [gen]
 size = "n"
 negative = false
 input_grows = false
+large = "tiny_one.n"
+digest = "0123456789abcdef"
 
 [[gen.kind]]
 name = "value"
 about = "n = the size"
 sizes = [3, "18446744073709551615"]
-large = 9
+
+[[gen.kind]]
+name = "far"
+about = "n beyond"
+sizes = [10]
+large = 20
+status = 2
 
 [[divergence]]
 first = "tiny_one"
 second = "tiny_two"
-kind = "differ"
+kind = "refusal, n above {tiny_one.n}"
 
 [chart]
 size_label = "n"
@@ -180,20 +171,34 @@ cases = [
 ]
 """
 
+SOURCE = "// tiny\nconstexpr int kMost = 8;  // the largest n - 1\n"
+
+PLUG_IN = """\
+from kit.shared import tokens
+
+WRITERS = {"value": lambda out, rng, size: tokens(out, size), "far": lambda out, rng, size: None}
+WORK = {"tiny_one": lambda r: 1, "tiny_two": lambda r: 2}
+HUNT = {"instances": iter, "edges": iter, "shrink": lambda instance, diverges, kind: instance}
+"""
+
 
 class Loader(unittest.TestCase):
     """The loader on a small tree of its own: a good file, then one fault at a time."""
 
-    def tree(self, text, listed="tiny/tiny_one\ntiny/tiny_two\n"):
+    def tree(self, text, listed="tiny/tiny_one\ntiny/tiny_two\n", source=SOURCE, plug_in=PLUG_IN):
         root = tempfile.mkdtemp(prefix="facts-test-")
         self.addCleanup(shutil.rmtree, root)
         os.makedirs(os.path.join(root, "tiny"))
-        for name in ("tiny_one", "tiny_two"):
-            open(os.path.join(root, "tiny", name + ".cpp"), "w").close()
+        for name, text_of in (("tiny_one", source), ("tiny_two", "")):
+            with open(os.path.join(root, "tiny", name + ".cpp"), "w") as f:
+                f.write(text_of)
         with open(os.path.join(root, "programs.txt"), "w") as f:
             f.write("# a comment line\n" + listed)
         with open(os.path.join(root, "tiny", "problem.toml"), "w") as f:
             f.write(text)
+        if plug_in is not None:
+            with open(os.path.join(root, "tiny", "problem.py"), "w") as f:
+                f.write(plug_in)
         return root
 
     def test_a_good_file(self):
@@ -203,7 +208,12 @@ class Loader(unittest.TestCase):
             (p.reference, p.programs, p.kinds[0].sizes),
             ("tiny_one", ("tiny_one", "tiny_two"), (3, 2**64 - 1)),
         )
+        # Read, not typed: the bound from the source's constant, the large sizes and the
+        # divergence's figure from the bound.
+        self.assertEqual(facts.bounds("tiny_one", root)[0].most, 9)
         self.assertEqual(facts.bounds("tiny_one", root)[0].accepted(9), b"9 0")
+        self.assertEqual([(k.large, k.status) for k in p.kinds], [(9, 0), (20, 2)])
+        self.assertEqual(p.divergences[0].kind, "refusal, n above 9")
         self.assertEqual(
             [c.name for c in facts.bench_cases(root)],
             ["tiny_3", "tiny_one_startup", "tiny_two_startup"],
@@ -212,8 +222,8 @@ class Loader(unittest.TestCase):
 
     def test_faults_are_named_with_file_and_key(self):
         faults = [
-            ('reference = "tiny_one"\n', "", "tiny/problem.toml: missing key 'reference'"),
-            ('reference = "tiny_one"', 'reference = "tiny_two"', "reference: expected 'tiny_one'"),
+            ('title = "Tiny"\n', "", "tiny/problem.toml: missing key 'title'"),
+            ('title = "Tiny"', 'title = "Tiny"\nreference = "tiny_two"', "unknown key 'reference'"),
             ('title = "Tiny"', 'title = "Tiny"\ncolour = 1', "unknown key 'colour'"),
             (
                 "cheap = true",
@@ -221,15 +231,26 @@ class Loader(unittest.TestCase):
                 "program[0].bound[0].cheap: expected true or false, not 'yes'",
             ),
             (
-                "most = 9",
-                'most = "nine"',
-                "program[0].bound[0].most: expected an integer, not 'nine'",
+                "most = 5",
+                'most = "five"',
+                "program[1].bound[0].most: expected an integer, not 'five'",
             ),
             ('probe = "{} 0"', 'probe = "0"', "program[0].bound[0].probe: expected one {}"),
             (
-                'most_from = "kMost"',
+                'most_from = "kMost + 1"',
                 'most_from = "kMost * 2"',
                 "most_from: expected a constant, plus or minus",
+            ),
+            (
+                'most_from = "kMost + 1"',
+                'most = 9\nmost_from = "kMost + 1"',
+                "program[0].bound[0].most: no 'most' beside 'most_from'",
+            ),
+            (
+                'most_from = "kMost + 1"',
+                'most_from = "kLeast"',
+                "most_from: tiny/tiny_one.cpp: expected one constexpr kLeast with an integer "
+                "literal, found 0",
             ),
             (
                 'name = "tiny_two"',
@@ -242,13 +263,30 @@ class Loader(unittest.TestCase):
                 "divergence[0].first: 'tiny_nine' is not a program",
             ),
             (
+                "{tiny_one.n}",
+                "{tiny_two.n}",
+                "divergence[0].kind: 'tiny_two.n' names no bound with a most",
+            ),
+            (
+                'large = "tiny_one.n"',
+                'large = "tiny_one.m"',
+                "gen.large: 'tiny_one.m' names no bound with a most",
+            ),
+            ('large = "tiny_one.n"\n', "", "gen.kind[0]: missing key 'large'"),
+            ("status = 2", "status = 3", "gen.kind[1].status: expected an exit status"),
+            (
+                'digest = "0123456789abcdef"\n\n[[gen.kind]]',
+                'digest = "0123"\n\n[[gen.kind]]',
+                "gen.digest: expected 16 lower-case hex",
+            ),
+            (
                 'kind = "value", size',
                 'kind = "random", size',
                 "bench.cases[0].kind: 'random' is not a kind of tiny",
             ),
             (
-                'digest = "0123456789abcdef"',
-                'digest = "0123"',
+                'digest = "0123456789abcdef"}',
+                'digest = "0123"}',
                 "bench.cases[0].digest: expected 16 lower-case hex",
             ),
             ("sizes = [3,", "sizes = [-3,", "gen.kind[0].sizes: a size below 0"),
@@ -283,6 +321,44 @@ class Loader(unittest.TestCase):
         with self.assertRaisesRegex(facts.FactsError, "tiny/tiny_two.cpp is missing"):
             facts.problems(root)
 
+    def test_plug_in_faults_name_the_file(self):
+        faults = [
+            (None, "writers", "tiny/problem.py: missing"),
+            (
+                "x = 1\ny = 1 / 0\n",
+                "writers",
+                "tiny/problem.py:2: does not load: ZeroDivisionError",
+            ),
+            ("WRITERS = {\n", "writers", "tiny/problem.py:1: does not load: SyntaxError"),
+            (PLUG_IN.replace('"far": ', '"near": '), "writers", "no writer for kind 'far'"),
+            (
+                PLUG_IN.replace('"far": ', '"near": None, "far": '),
+                "writers",
+                "WRITERS: 'near' is not a kind of tiny/problem.toml",
+            ),
+            (PLUG_IN.replace('"tiny_two": ', '"tiny_2": '), "work", "no work model for tiny_two"),
+            (PLUG_IN.replace("HUNT = ", "_ = "), "hunt", "no HUNT"),
+            (PLUG_IN.replace('"shrink": ', '"shrunk": '), "hunt", "HUNT: no 'shrink'"),
+        ]
+        for plug_in, part, message in faults:
+            with self.subTest(plug_in=plug_in, part=part):
+                root = self.tree(FIXTURE, plug_in=plug_in)
+                facts.problems(root)  # the facts load whatever the plug-in holds
+                with self.assertRaises(plugins.PluginError) as raised:
+                    if part == "work":
+                        plugins.work("tiny_two", root)
+                    else:
+                        getattr(plugins, part)("tiny", root)
+                self.assertIn(message, str(raised.exception))
+                self.assertNotIn("\n", str(raised.exception))
+
+    def test_a_good_plug_in(self):
+        root = self.tree(FIXTURE)
+        self.assertEqual(list(plugins.writers("tiny", root)), ["value", "far"])
+        self.assertEqual(plugins.work("tiny_two", root)(None), 2)
+        self.assertEqual(plugins.ranges("tiny", root), [])
+        self.assertIsNone(plugins.checker("tiny", root))
+
 
 class Common(unittest.TestCase):
     """What spans the files of the tree."""
@@ -296,14 +372,40 @@ class Common(unittest.TestCase):
         )
 
     def test_the_constant_reader(self):
-        text = "constexpr int kA = 100006;\n    constexpr unsigned long long kB = 4'294'967'294ULL;  // x\n"
+        # The one reader of the sources' constants, for the facts and the tests' tables.
+        read = [
+            ("constexpr int kA = 100006;\n", 100006),
+            ("    constexpr unsigned long long kA = 4'294'967'294ULL;  // x\n", 4294967294),
+            ("constexpr unsigned long long kA =\n    4294967294;  // split\n", 4294967294),
+            ("constexpr std::uint64_t kA = 7u;\nconstexpr int kA2 = 1;\n", 7),
+            ("// kA\nconstexpr int kA = 3;\nint x = kA + 1;\n", 3),
+        ]
+        for text, value in read:
+            with self.subTest(text=text):
+                self.assertEqual(facts.constant(text, "kA"), value)
+        refused = [
+            ("constexpr int kB = 1;\n", "found 0"),
+            ("constexpr int kA2 = 1;\n", "found 0"),
+            ("const int kA = 1;\n", "found 0"),
+            ("constexpr int kA = kB + 1;\n", "found 0"),
+            ("constexpr int kA = 1;\nconstexpr int kA = 2;\n", "found 2"),
+        ]
+        for text, found in refused:
+            with self.subTest(text=text):
+                with self.assertRaisesRegex(facts.FactsError, f"constexpr kA .*{found}$"):
+                    facts.constant(text, "kA")
+
+    def test_a_bound_is_read_through_its_expression(self):
+        root = tempfile.mkdtemp(prefix="facts-test-")
+        self.addCleanup(shutil.rmtree, root)
+        with open(os.path.join(root, "a.cpp"), "w") as f:
+            f.write("constexpr int kTop = 100006;\n")
         self.assertEqual(
-            (from_source(text, "kA + 2"), from_source(text, "kB"), from_source(text, "kA - 6")),
-            (100008, 4294967294, 100000),
+            [facts.source_value("a.cpp", e, root) for e in ("kTop + 2", "kTop", "kTop - 6")],
+            [100008, 100006, 100000],
         )
-        for missing in ("kC", "kA2"):
-            with self.assertRaises(AssertionError):
-                source_constant(text + "constexpr int kA2 = 1;\nconstexpr int kA2 = 2;\n", missing)
+        with self.assertRaisesRegex(facts.FactsError, "^b.cpp: "):
+            facts.source_value("b.cpp", "kTop", root)
 
 
 if __name__ == "__main__":

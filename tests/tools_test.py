@@ -17,7 +17,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
-from kit import gen  # noqa: E402
+from kit import facts, gen  # noqa: E402
+from kit.shared import most  # noqa: E402
 from kit.process import descendants  # noqa: E402
 from kit.problems import SOLVERS  # noqa: E402
 
@@ -317,11 +318,12 @@ class Hunt(unittest.TestCase):
             "9223372036854775808\n",
             msg,
         )
+        top = most("stickmax_layered", "N")
         self.assertEqual(
-            found[("stickmax_table", "stickmax_layered", "refusal, N above 100008")][
+            found[("stickmax_table", "stickmax_layered", f"refusal, N above {top}")][
                 "instance"
             ].split()[0],
-            "100009",
+            str(top + 1),
             msg,
         )
         for kind in ("hit only modulo 2^32", "hit only modulo 2^32, K beyond 32 bits"):
@@ -362,13 +364,10 @@ class Hunt(unittest.TestCase):
 
 
 class Gen(unittest.TestCase):
-    # Kinds whose instance is outside the contract on purpose, with the reference's status.
-    STATUS = {("cutedge", "apart"): 1, ("rankweight", "unbacked"): 2}
-
     def test_every_kind_is_answered_and_the_bytes_stay_the_same(self):
-        whole = hashlib.sha256()
-        for problem, kinds in gen.KINDS.items():
-            for kind in kinds:
+        for problem in SOLVERS:
+            whole = hashlib.sha256()
+            for kind, k in gen.kinds(problem).items():
                 first = gen.make(problem, kind, seed=5)
                 self.assertEqual(first, gen.make(problem, kind, seed=5))
                 whole.update(first)
@@ -376,12 +375,12 @@ class Gen(unittest.TestCase):
                     r = subprocess.run([path], input=first, capture_output=True, timeout=60)
                     self.assertEqual(
                         r.returncode,
-                        self.STATUS.get((problem, kind), 0),
+                        k.status,  # 0 but for kinds outside the contract on purpose
                         f"{path} on {problem} {kind}: {first[:200]!r} {r.stderr!r}",
                     )
-        # A change here changes every instance made from a seed: the benchmark inputs, whose
-        # answers bench/cases.py pins, and the manifests of test sets.
-        self.assertEqual(whole.hexdigest()[:16], "98aff4c37808b9c4")
+            # A change here changes every instance made from a seed: the benchmark inputs, whose
+            # answers bench/cases.py pins, and the manifests of test sets.
+            self.assertEqual(whole.hexdigest()[:16], facts.problem(problem).digest, problem)
 
     def test_command_line(self):
         status, out, _ = tool(
@@ -417,15 +416,11 @@ class GenStreams(unittest.TestCase):
             status, peak = gen_peak_mib(problem, "--kind", kind, "--size", "10000000")
             self.assertEqual(status, 0)
             self.assertLess(peak, self.BOUND_MIB, f"{problem} {kind}")
-        for problem, kinds in gen.KINDS.items():
-            for kind in kinds:
+        for problem in SOLVERS:
+            for kind in gen.kinds(problem):
                 if (problem, kind) in (("cutedge", "random"), ("dotpair", "random")):
                     continue
-                size = (
-                    10**6
-                    if problem in ("dotpair", "rankweight", "cutedge", "treebalance")
-                    else None
-                )
+                size = 10**6 if facts.problem(problem).input_grows else None
                 status, peak = gen_peak_mib(
                     problem, "--kind", kind, *(["--size", str(size)] if size else [])
                 )
@@ -653,7 +648,7 @@ class Testset(unittest.TestCase):
         for test, verdicts in matrix(out, SOLVERS["dotpair"]).items():
             tokens = [int(t) for t in files[test + ".in"].split()]
             n, k, recs = tokens[0], tokens[1], list(zip(tokens[2::2], tokens[3::2]))
-            if n > 200000:  # beyond the scan's records: it refuses them
+            if n > most("dotpair_scan", "n"):  # beyond the scan's records: it refuses them
                 self.assertEqual(
                     verdicts, {"dotpair_buckets": "pass", "dotpair_scan": "FAIL"}, test
                 )
@@ -675,7 +670,9 @@ class Testset(unittest.TestCase):
                 {"dotpair_buckets": "pass", "dotpair_scan": "pass" if right else "WRONG"},
                 test,
             )
-        self.assertRegex(out, r"\(refusal, n above 200000\): failed in tests \d")
+        self.assertRegex(
+            out, rf"\(refusal, n above {most('dotpair_scan', 'n')}\): failed in tests \d"
+        )
         self.assertIn("(refusal, negative n): outside the reference's contract", out)
         self.assertRegex(out, r"\(hit only modulo 2\^32\): failed in tests \d")
         self.assertRegex(

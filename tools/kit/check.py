@@ -1,16 +1,14 @@
 """Checkers: whether an answer is right for an instance, and why not, in one line.
 
-For the dot-product pairs any two record numbers whose exact sum a_i a_j + b_i b_j equals K are
-right, and no output is right only when no pair exists, which the reference (the residue-bucket
-solver, exact in 64-bit arithmetic) establishes. For every other problem the answer must be the
-reference's: byte for byte (exact), or token for token, where whitespace only separates (as judges
-compare). The exit status is part of the answer: the cut-edge cover's status 1 with no output says
-the graph is not connected. An instance the reference refuses as bad input has no right answer:
-Unjudged."""
-import re
+A problem where another answer than the reference's can be right has a check of its own in its
+plug-in (<problem>/problem.py, check: the dot-product pairs take any pair that makes K). For every
+other problem the answer must be the reference's: byte for byte (exact), or token for token, where
+whitespace only separates (as judges compare). The exit status is part of the answer: the cut-edge
+cover's status 1 with no output says the graph is not connected. An instance the reference refuses
+as bad input has no right answer: Unjudged."""
 from dataclasses import dataclass
 
-from . import process
+from . import plugins, process
 from .problems import binary, reference
 
 RIGHT, WRONG, FAILED = "right", "wrong", "failed"
@@ -73,8 +71,9 @@ def answer(
 ) -> Verdict:
     """The verdict on out as the answer to instance, whose right answer (the reference's, from by)
     is expected; the exit statuses are equal."""
-    if problem == "dotpair":
-        return pair(instance, out, expected, exact)
+    rule = plugins.checker(problem)
+    if rule is not None:
+        return rule(instance, out, expected, exact)
     if exact:
         if out == expected:
             return Verdict(RIGHT)
@@ -98,31 +97,3 @@ def answer(
         WRONG,
         f"{len(got)} tokens where {by} gives {len(want)}; the first extra one is {show(got[len(want)])}",
     )
-
-
-def pair(instance: bytes, out: bytes, ref_out: bytes, exact=True) -> Verdict:
-    tokens = instance.split()
-    n, k = int(tokens[0]), int(tokens[1])
-    if (out == b"") if exact else not out.split():
-        if not ref_out.split():
-            return Verdict(RIGHT)
-        return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
-    m = (
-        re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out)
-        if exact
-        else re.fullmatch(rb"\s*([1-9][0-9]*)\s+([1-9][0-9]*)\s*", out)
-    )
-    if not m:
-        return Verdict(
-            WRONG, f"{show(out)} is not two record numbers" + (" and a line feed" if exact else "")
-        )
-    i, j = int(m.group(1)), int(m.group(2))
-    if not (i <= n and j <= n):
-        return Verdict(WRONG, f"record {max(i, j)} of {n}")
-    a_i, b_i = int(tokens[2 * i]), int(tokens[2 * i + 1])
-    a_j, b_j = int(tokens[2 * j]), int(tokens[2 * j + 1])
-    total = a_i * a_j + b_i * b_j
-    if total == k:
-        return Verdict(RIGHT)
-    modulo = " (equal only modulo 2^32)" if (total - k) % (1 << 32) == 0 else ""
-    return Verdict(WRONG, f"records {i} and {j} make {total}, not K = {k}{modulo}")

@@ -1,12 +1,16 @@
-"""The facts of each problem, from <problem>/problem.toml: its programs and reference solver, the
-bounds its programs set and why, the kinds of instance tools/gen makes and what their size means,
-the divergences between its solvers, its chart label and its benchmark cases with their digests.
+"""The facts of each problem, from <problem>/problem.toml: its programs, the bounds its programs set
+and why, the kinds of instance tools/gen makes and what their size means, the divergences between
+its solvers, its chart label and its benchmark cases with their digests.
 
 Every file is checked as it is read: required keys, types, no key the format does not know, and
 names that exist (a program of programs.txt with its source, a kind of the problem, a solver of
 the problem). A file that fails raises FactsError with one line naming the file and the key.
 The order of problems and programs is that of programs.txt, the build's list, which the files
-must match. Standard library only, so that it also runs as a script:
+must match; a problem's first program is its reference solver. A figure the source states is read
+from it, not typed: a bound's most from the constant its most_from names (constant() is the one
+reader of the sources' constants), and a value written "<program>.<token>" (a kind's large, a
+divergence's kind between braces) from that program's bound on the token. Standard library only,
+so that it also runs as a script:
 
     python3 tools/kit/facts.py      # checks every file: silent and status 0, or one line and 2
 """
@@ -36,7 +40,9 @@ class Bound:
     token: str
     least: Optional[int]
     most: Optional[int]
-    most_from: Optional[str]  # the source's expression for most: a constant, plus or minus a number
+    most_from: Optional[
+        str
+    ]  # the source's expression most is read from: a constant, plus or minus a number
     reason: str
     probe: str  # an instance with {} where the token's value goes
     repeat: str  # written after the probe as many times as the value, where it answers
@@ -57,6 +63,7 @@ class Kind:
     about: str
     sizes: Tuple[int, ...]  # small sizes: the first is the default; each one is a fuzz seed
     large: int  # the largest size for test sets
+    status: int  # the reference's exit status on its instances
 
 
 @dataclass(frozen=True)
@@ -90,6 +97,7 @@ class Problem:
     negative: bool  # whether a size may be below 0
     input_grows: bool  # whether the input's length grows with the size
     kinds: Tuple[Kind, ...]
+    digest: str  # of the instances of every kind at its first size, seed 5 (tests/tools_test.py)
     divergences: Tuple[Divergence, ...]
     size_label: str  # the x axis of the chart
     cases: Tuple[Case, ...]  # the benchmark cases of the file, without the start-up ones
@@ -123,6 +131,8 @@ class _Table:
                 self.fail(f"missing key '{key}'")
             return default
         value = self.data[key]
+        if kind is object:  # the caller checks it
+            return value
         if kind is int:
             return self.integer(value, key)
         if not isinstance(value, kind) or (kind is not bool and isinstance(value, bool)):
@@ -183,10 +193,54 @@ def _programs_txt(root):
 MOST_FROM = re.compile(r"(k[A-Za-z0-9]+)(?: ([+-]) ([0-9]+))?")
 
 
-def _bound(table, program):
+def constant(text, name):
+    """The value of `constexpr <type> name = <integer literal>;` in a C++ source's text, declared
+    there once: at any indentation, the literal on the same line or the next, with digit
+    separators and a u, U, l or L suffix allowed. FactsError when there is none or more than one."""
+    found = re.findall(
+        rf"^[ \t]*constexpr\s+[\w:<>\s]+?\b{re.escape(name)}\s*=\s*([0-9][0-9']*)[uUlL]*\s*;",
+        text,
+        re.M,
+    )
+    if len(found) != 1:
+        raise FactsError(
+            f"expected one constexpr {name} with an integer literal, found {len(found)}"
+        )
+    return int(found[0].replace("'", ""))
+
+
+def source_value(path, expression, root=ROOT):
+    """The value of a most_from expression ("kName", "kName + 2", "kName - 1") in a source file,
+    its path from the root or absolute."""
+    m = MOST_FROM.fullmatch(expression)
+    if not m:
+        raise FactsError(f"expected a constant, plus or minus a number, not '{expression}'")
+    try:
+        with open(os.path.join(root, path), encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        raise FactsError(f"{path}: {e.strerror}")
+    name, sign, number = m.groups()
+    try:
+        value = constant(text, name)
+    except FactsError as e:
+        raise FactsError(f"{path}: {e}")
+    return value + int(number) if sign == "+" else value - int(number) if sign == "-" else value
+
+
+def _bound(table, program, source, root):
     least = table.get("least", int, required=False)
     most = table.get("most", int, required=False)
     most_from = table.get("most_from", str, required=False)
+    if most_from is not None:
+        if most is not None:
+            table.fail("no 'most' beside 'most_from': the value is read from the source", "most")
+        if not MOST_FROM.fullmatch(most_from):
+            table.fail("expected a constant, plus or minus a number", "most_from")
+        try:
+            most = source_value(source, most_from, root)
+        except FactsError as e:
+            table.fail(str(e), "most_from")
     bound = Bound(
         program,
         table.get("token", str),
@@ -203,8 +257,6 @@ def _bound(table, program):
         table.fail("a bound needs 'least', 'most' or both")
     if least is not None and most is not None and least > most:
         table.fail(f"least {least} is above most {most}")
-    if most_from is not None and (most is None or not MOST_FROM.fullmatch(most_from)):
-        table.fail("expected a constant, plus or minus a number, beside 'most'", "most_from")
     if bound.probe.count("{}") != 1 or re.search(
         r"\{(?!\})|(?<!\{)\}", bound.probe.replace("{}", "")
     ):
@@ -224,7 +276,7 @@ def _problem(root, name, programs):
     top = _Table(shown, "", data)
     if top.get("problem", str) != name:
         top.fail(f"expected '{name}', the folder's name", "problem")
-    title, reference = top.get("title", str), top.get("reference", str)
+    title = top.get("title", str)
 
     names, bounds = [], []
     for table in top.tables("program"):
@@ -232,7 +284,8 @@ def _problem(root, name, programs):
         if program in names:
             table.fail(f"program '{program}' appears twice", "name")
         names.append(program)
-        bounds += [_bound(b, program) for b in table.tables("bound", required=False)]
+        source = f"{name}/{program}.cpp"
+        bounds += [_bound(b, program, source, root) for b in table.tables("bound", required=False)]
         table.done()
     if names != programs:
         top.fail(
@@ -243,18 +296,34 @@ def _problem(root, name, programs):
     for program in names:
         if not os.path.isfile(os.path.join(root, name, program + ".cpp")):
             top.fail(f"{name}/{program}.cpp is missing", "program")
-    if reference != names[0]:
-        top.fail(
-            f"expected '{names[0]}': the reference is the first program, as in programs.txt",
-            "reference",
-        )
+
+    def most_of(table, text, key):
+        """The most of the bound that text names, "<program>.<token>"."""
+        program, _, token = text.partition(".")
+        found = [b.most for b in bounds if (b.program, b.token) == (program, token)]
+        if not any(v is not None for v in found):
+            table.fail(f"'{text}' names no bound with a most: expected <program>.<token>", key)
+        return next(v for v in found if v is not None)
+
+    def figure(table, key, required=True, default=None):
+        """An integer, or the most of a bound named "<program>.<token>"."""
+        value = table.get(key, object, required)
+        if value is None:
+            return default
+        if isinstance(value, str) and not re.fullmatch(r"-?[0-9]+", value):
+            return most_of(table, value, key)
+        return table.integer(value, key)
 
     g = _Table(shown, "gen", top.get("gen", dict))
-    size, negative, input_grows = (
+    size, negative, input_grows, large, gen_digest = (
         g.get("size", str),
         g.get("negative", bool),
         g.get("input_grows", bool),
+        figure(g, "large", required=False),
+        g.get("digest", str),
     )
+    if not re.fullmatch(r"[0-9a-f]{16}", gen_digest):
+        g.fail("expected 16 lower-case hex digits", "digest")
     kinds = []
     for table in g.tables("kind"):
         sizes = table.get("sizes", list)
@@ -262,9 +331,14 @@ def _problem(root, name, programs):
             table.get("name", str),
             table.get("about", str),
             tuple(table.integer(s, "sizes") for s in sizes),
-            table.get("large", int),
+            figure(table, "large", required=large is None, default=large),
+            table.get("status", int, required=False, default=0),
         )
         table.done()
+        if k.status not in (0, 1, 2):
+            table.fail(
+                f"expected an exit status of the programs, 0, 1 or 2, not {k.status}", "status"
+            )
         if any(kind.name == k.name for kind in kinds):
             table.fail(f"kind '{k.name}' appears twice", "name")
         if not k.sizes:
@@ -278,7 +352,12 @@ def _problem(root, name, programs):
 
     divergences = []
     for table in top.tables("divergence", required=False):
-        d = Divergence(table.get("first", str), table.get("second", str), table.get("kind", str))
+        kind = re.sub(
+            r"\{([^{}]*)\}",
+            lambda m: str(most_of(table, m.group(1), "kind")),
+            table.get("kind", str),
+        )
+        d = Divergence(table.get("first", str), table.get("second", str), kind)
         table.done()
         for key in ("first", "second"):
             if getattr(d, key) not in names:
@@ -330,13 +409,14 @@ def _problem(root, name, programs):
     return Problem(
         name,
         title,
-        reference,
+        names[0],
         tuple(names),
         tuple(bounds),
         size,
         negative,
         input_grows,
         tuple(kinds),
+        gen_digest,
         tuple(divergences),
         size_label,
         tuple(cases),

@@ -1,4 +1,5 @@
-"""Instance streams and shrinkers for tools/hunt, one strategy per problem with several solvers.
+"""The search of tools/hunt, and the helpers of its strategies: one strategy per problem with
+several solvers, in the problem's plug-in (<problem>/problem.py, HUNT; see tools/kit/plugins.py).
 
 A strategy has
   instances(rng): yields instances (bytes), small to large, for as long as the hunt wants them,
@@ -10,9 +11,10 @@ A strategy has
   kind(instance, answers): optional label of a difference between two answers with the same exit
     status, so that distinct kinds are each reported (answers maps solver name to (status, stdout));
   edge(instance): optional label of the edge of the contract the instance is on ("negative n");
-  known: the divergences (first solver, second solver, kind) a hunt must find, from the
-    problem's problem.toml;
-  outside: the kinds among them that the reference refuses, which no test can hold.
+  outside: optional, the kinds of known divergences that the reference refuses, which no test can
+    hold;
+and strategy_of() adds known: the divergences (first solver, second solver, kind) a hunt must
+find, from the problem's problem.toml.
 A difference is a time-out (one solver did not answer in time), a refusal (one exits 2, the status
 of bad input, the other does not), another status, or another answer.
 """
@@ -20,8 +22,9 @@ import itertools
 import os
 import time
 from dataclasses import dataclass
+from functools import lru_cache
 
-from . import facts, gen, process
+from . import facts, gen, plugins, process
 
 
 def bisect_int(lo, hi, diverges_at):
@@ -71,254 +74,21 @@ def cycle_edges(rng, families, rare=()):
                 yield family(rng)
 
 
-I64, U64 = 1 << 63, 1 << 64
-
-
-# Product fraction: one n. The wrap points are single boundaries in n.
-
-
-def fracprod_instances(rng):
-    for round_ in itertools.count():
-        for e in range(0, 24):
-            yield gen.from_rng("fracprod", "random", rng, (1 << (e + 1)) - 1, low=1 << e)
-
-
-def fracprod_edges(rng):
-    return cycle_edges(
-        rng,
-        [
-            lambda r: join([-r.between(1, 1 << r.between(1, 63))]),  # negative n
-            lambda r: join([r.between(0, 2)]),
-            lambda r: join([I64 + r.below(I64)]),  # beyond signed 64-bit, within unsigned
-            lambda r: join([[-I64, I64 - 1, U64 - 1, U64][r.below(4)]]),
-        ],
-        rare=[lambda r: join([r.between(10**9, 10**12)])],
-    )  # a long loop for the stepwise solver
-
-
-def fracprod_edge(instance):
-    n = int(instance.split()[0])
-    return "negative n" if n < 0 else "n above 2^63 - 1" if n >= I64 else ""
-
-
-def fracprod_shrink(instance, diverges, kind):
-    n = int(instance.split()[0])
-    at = lambda v: diverges(join([v]))
-    if kind == "time-out":  # the smallest power of ten that still runs too long
-        return join([next((v for v in (10**e for e in range(6, 19)) if v < n and at(v)), n)])
-    if n < 0:
-        return join([-1 if at(-1) else -bisect_int(0, -n, lambda v: at(-v))])
-    if n >= I64:
-        return join([I64 if at(I64) else n])
-    if at(0):
-        return join([0])
-    return join([bisect_int(0, n, at)])
-
-
-# Stick digits: N, M and M digits. The table solver prints -1 where no number exists; the
-# layered one tries digits in reverse list order, so an unsorted list can change its answer.
-
-
-def stickdigits_instances(rng):
-    for round_ in itertools.count():
-        for e in range(2, 17):
-            n = rng.below(min(1 << e, 100009))
-            yield gen.from_rng("stickdigits", "random", rng, n, count=rng.between(1, 5))
-
-
-def stickdigits_edges(rng):
-    def digits(r, count):
-        return [r.below(10) for _ in range(count)]
-
-    return cycle_edges(
-        rng,
-        [
-            lambda r: join([-r.between(1, 1 << r.between(1, 31)), 2] + digits(r, 2)),  # negative N
-            lambda r: join(
-                [r.between(100000, 100016), 1, 1 + r.below(9)]
-            ),  # the layers' last totals
-            lambda r: join([r.between(100009, 1000000), 2] + digits(r, 2)),  # beyond the layers
-            lambda r: join([r.between(0, 20), 0]),  # no digits
-        ],
-    )
-
-
-def stickdigits_edge(instance):
-    n = int(instance.split()[0])
-    return "negative N" if n < 0 else "N above 100008" if n > 100008 else ""
-
-
-def stickdigits_kind(instance, answers):
-    # With the list sorted the two agree whenever a number exists, so any other difference comes
-    # from the order of the list.
-    return "no number" if answers["stickmax_table"][1] == b"-1\n" else "list order"
-
-
-def stickdigits_candidates(tokens):
-    n, m, digits = tokens[0], tokens[1], tokens[2:]
-    for i in range(m):  # drop a digit
-        rest = digits[:i] + digits[i + 1 :]
-        yield [n, m - 1] + rest
-    for v in descend(n, 0 if n < 0 else 100009 if n > 100009 else n):  # toward the range's edge
-        yield [v, m] + digits
-    for smaller in (0, n // 2, n - n // 4, n - 1):  # spend fewer sticks
-        if 0 <= smaller < n:
-            yield [smaller, m] + digits
-    for i in range(m):  # a smaller digit
-        if digits[i] > 0:
-            yield [n, m] + digits[:i] + [digits[i] - 1] + digits[i + 1 :]
-
-
-def stickdigits_shrink(instance, diverges, kind):
-    tokens = [int(t) for t in instance.split()]
-    return join(shrink_tokens(tokens, stickdigits_candidates, lambda t: diverges(join(t))))
-
-
-# Dot-product pairs: n, K and n records a b. The scan tests pairs in index order modulo 2^32, the
-# buckets solver exactly and in an order of its own.
-
-
-def dotpair_instances(rng):
-    for round_ in itertools.count():
-        for e in range(1, 32):
-            n = rng.between(1, 6)
-            yield gen.from_rng("dotpair", "random", rng, n, bits=e, wrap=rng.random() < 0.5)
-
-
-def dotpair_edges(rng):
-    def records(r, n, bits):
-        return [r.below(1 << bits) for _ in range(2 * n)]
-
-    def wide_component(r):  # a component the scan reads (unsigned 32-bit) and the buckets refuse
-        n = r.between(1, 3)
-        return join(
-            [n, r.below(1 << 40), r.between(1 << 31, (1 << 32) - 1), r.below(1 << 32)]
-            + records(r, n - 1, 32)
-        )
-
-    def wide_target(r):  # K beyond 32 bits whose low 32 bits a pair's sum has
-        vals = records(r, 2, 31)
-        total = vals[0] * vals[2] + vals[1] * vals[3]
-        return join([2, total % (1 << 32) + (r.between(1, 1 << 30) << 32)] + vals)
-
-    return cycle_edges(
-        rng,
-        [
-            lambda r: join([-r.between(1, 1 << r.between(1, 31)), r.below(100)]),  # negative n
-            wide_component,
-            wide_target,
-            lambda r: join([2, -r.between(1, 1 << 62)] + records(r, 2, 31)),  # negative K
-            lambda r: join([0, r.below(10)]),
-        ],
-        rare=[lambda r: gen.from_rng("dotpair", "random", r, 200001, bits=8)],
-    )  # the scan's most records + 1
-
-
-def dotpair_edge(instance):
-    tokens = instance.split(maxsplit=2)
-    n, k = int(tokens[0]), int(tokens[1])
-    if n < 0:
-        return "negative n"
-    if n > 200000:
-        return "n above 200000"
-    if any(int(t) >= 1 << 31 for t in tokens[2].split()) if len(tokens) > 2 else False:
-        return "a component above 2^31 - 1"
-    return "K beyond 32 bits" if not 0 <= k < 1 << 32 else ""
-
-
-def dotpair_kind(instance, answers):
-    tokens = [int(t) for t in instance.split()]
-    k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
-    scan = answers["dotpair_scan"][1].split()
-    if len(scan) == 2:
-        i, j = int(scan[0]) - 1, int(scan[1]) - 1
-        if recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1] != k:
-            return "hit only modulo 2^32"
-        if answers["dotpair_buckets"][1].split():
-            return "another pair"
-    return "answer"
-
-
-def dotpair_candidates(tokens):
-    n, k, vals = tokens[0], tokens[1], tokens[2:]
-    if (
-        n < 0 or n > 64
-    ):  # few records, or many that only the count matters for: drop or zero them at once
-        yield [n, k]
-        yield [-1 if n < 0 else n, 0] + ([0] * (2 * n) if n > 0 else [])
-        if n < 0:
-            yield [-1, k] + vals
-        return
-
-    def with_wrapped_targets(vs):
-        # the same records with K set to a pair's sum modulo 2^32, where that sum wraps
-        recs = list(zip(vs[0::2], vs[1::2]))
-        for i in range(len(recs)):
-            for j in range(i, len(recs)):
-                total = recs[i][0] * recs[j][0] + recs[i][1] * recs[j][1]
-                yield [len(recs), total % (1 << 32) if total >= 1 << 32 else k] + vs
-                if k >= 1 << 32:  # or K just beyond 32 bits with the same low bits
-                    yield [len(recs), total % (1 << 32) + (1 << 32)] + vs
-
-    for r in range(n):  # drop a record
-        rest = vals[: 2 * r] + vals[2 * r + 2 :]
-        yield [n - 1, k] + rest
-        yield from with_wrapped_targets(rest)
-    for i, v in enumerate(
-        vals
-    ):  # smaller components: 0, a power of two, then ever smaller steps down
-        p2 = 1 << (v.bit_length() - 1) if v else 0
-        for smaller in [0, p2] + [v - (v >> s) for s in range(1, v.bit_length() + 1)]:
-            if 0 <= smaller < v:
-                vs = vals[:i] + [smaller] + vals[i + 1 :]
-                yield [n, k] + vs
-                yield from with_wrapped_targets(vs)
-    for smaller in (0, k % (1 << 32), k % (1 << 32) + (1 << 32), k // 2, k - 1):
-        if 0 <= smaller < k:
-            yield [n, smaller] + vals
-    for larger in (-1, k // 2) if k < 0 else ():
-        yield [n, larger] + vals
-
-
-def dotpair_shrink(instance, diverges, kind):
-    tokens = [int(t) for t in instance.split()]
-    return join(shrink_tokens(tokens, dotpair_candidates, lambda t: diverges(join(t))))
-
-
-# Each strategy names the divergences it must find: (first solver, second solver, kind).
-STRATEGIES = {
-    "dotpair": {
-        "instances": dotpair_instances,
-        "edges": dotpair_edges,
-        "shrink": dotpair_shrink,
-        "kind": dotpair_kind,
-        "edge": dotpair_edge,
-        "outside": {"refusal, negative n", "refusal, a component above 2^31 - 1"},
-    },
-    "stickdigits": {
-        "instances": stickdigits_instances,
-        "edges": stickdigits_edges,
-        "shrink": stickdigits_shrink,
-        "kind": stickdigits_kind,
-        "edge": stickdigits_edge,
-    },
-    "fracprod": {
-        "instances": fracprod_instances,
-        "edges": fracprod_edges,
-        "shrink": fracprod_shrink,
-        "edge": fracprod_edge,
-        "outside": {"refusal, n above 2^63 - 1"},
-    },
-}
-# What each hunt must find is a fact of its problem.
-for _problem, _strategy in STRATEGIES.items():
-    _strategy["known"] = [(d.first, d.second, d.kind) for d in facts.problem(_problem).divergences]
+@lru_cache(maxsize=None)
+def strategy_of(problem):
+    """The strategy of a problem of several solvers, from its plug-in, with the divergences its
+    file says the hunt must find; None for a problem of one solver."""
+    found = plugins.hunt(problem)
+    if found is None:
+        return None
+    known = [(d.first, d.second, d.kind) for d in facts.problem(problem).divergences]
+    return dict(found, known=known)
 
 
 def kind_of(problem, instance, answers, first, second):
     """The kind of the difference between the answers of first and second on an instance; answers
     maps every solver to (status, stdout), the status "timeout" for a time-out."""
-    strategy = STRATEGIES[problem]
+    strategy = strategy_of(problem)
     a, b = answers[first][0], answers[second][0]
     if "timeout" in (a, b):
         return "time-out"
@@ -362,7 +132,7 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
     found, seconds left) is called after each instance. Returns (the divergences, instances tried).
     """
     names = [os.path.basename(p) for p in paths]
-    strategy = STRATEGIES[problem]
+    strategy = strategy_of(problem)
     rng = gen.Rng(seed)
     deadline = time.monotonic() + budget
     pairs = list(itertools.combinations(range(len(paths)), 2))
@@ -407,4 +177,4 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
 def missing_known(problem, found):
     """The known divergences (first, second, kind) that found does not hold."""
     got = {(d.first, d.second, d.kind) for d in found}
-    return [k for k in STRATEGIES[problem]["known"] if k not in got]
+    return [k for k in strategy_of(problem)["known"] if k not in got]
