@@ -40,9 +40,7 @@ class Bound:
     token: str
     least: Optional[int]
     most: Optional[int]
-    most_from: Optional[
-        str
-    ]  # the source's expression most is read from: a constant, plus or minus a number
+    most_from: Optional[str]  # the source's constant most is read from, plus or minus a number
     reason: str
     probe: str  # an instance with {} where the token's value goes
     repeat: str  # written after the probe as many times as the value, where it answers
