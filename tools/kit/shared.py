@@ -6,7 +6,7 @@ from .check import RIGHT, WRONG, Verdict, show  # noqa: F401 (for the checks)
 from .gen import from_rng  # noqa: F401 (an instance of a kind from the hunt's random stream)
 from .hunting import bisect_int, cycle_edges, descend, join, shrink_tokens  # noqa: F401
 
-CHUNK = 1 << 16  # the lines a writer joins before it writes them
+CHUNK = 1 << 16  # the items (edges, values) a writer joins into one write
 
 
 def most(program, token):
