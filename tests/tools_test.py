@@ -18,7 +18,6 @@ BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 from kit import gen  # noqa: E402
-from kit.hunting import STRATEGIES  # noqa: E402
 from kit.process import descendants  # noqa: E402
 from kit.problems import SOLVERS  # noqa: E402
 
@@ -368,7 +367,9 @@ class Hunt(unittest.TestCase):
             sums = [a * c + b * d for i, (a, b) in enumerate(recs) for c, d in recs[i:]]
             return k not in sums and any((s - k) % (1 << 32) == 0 for s in sums)
 
-        shrink = STRATEGIES["dotpair"]["shrink"]
+        from kit import hunting
+
+        shrink = hunting.STRATEGIES["dotpair"]["shrink"]
         wrapping, others = [65536, 0], [[1, 1], [2, 3]]
         # The one record that matters first, in the middle and last.
         for at in range(3):
