@@ -362,6 +362,26 @@ class Hunt(unittest.TestCase):
         status, out, err = tool("hunt", alone)
         self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
 
+    def test_the_dot_product_shrinker_drops_any_record(self):
+        def hit_only_modulo(instance):  # the scan's wrong hit: a pair's sum is K only modulo 2^32
+            tokens = [int(t) for t in instance.split()]
+            k, recs = tokens[1], list(zip(tokens[2::2], tokens[3::2]))
+            sums = [a * c + b * d for i, (a, b) in enumerate(recs) for c, d in recs[i:]]
+            return k not in sums and any((s - k) % (1 << 32) == 0 for s in sums)
+
+        from kit import hunting
+
+        shrink = hunting.STRATEGIES["dotpair"]["shrink"]
+        wrapping, others = [65536, 0], [[1, 1], [2, 3]]
+        # The one record that matters first, in the middle and last.
+        for at in range(3):
+            records = others[:at] + [wrapping] + others[at:]
+            instance = " ".join(str(v) for v in [3, 0] + sum(records, [])).encode()
+            self.assertTrue(hit_only_modulo(instance))
+            small = shrink(instance, hit_only_modulo, "hit only modulo 2^32")
+            self.assertTrue(hit_only_modulo(small), small)
+            self.assertEqual(small.split()[0], b"1", f"{instance} shrunk to {small}")
+
 
 class Gen(unittest.TestCase):
     def test_every_kind_is_answered_and_the_bytes_stay_the_same(self):
@@ -577,6 +597,58 @@ class Check(unittest.TestCase):
                 )
                 self.assertEqual(p.returncode, expected, p.stdout)
 
+    # (problem, instance, the reference's answer, answer, byte-exact, "right" or a part of the
+    # reason it is wrong): the rules of white space and record numbers, asked of the checker itself.
+    PAIRS = b"2 5 5 0 1 7"  # records 1 and 2 make K = 5
+    NO_PAIR = b"1 0 65536 0"  # 65536^2 is K only modulo 2^32
+    RULES = [
+        ("fracprod", b"3", b"5 8\n", b"5  8\n", False, "right"),
+        ("fracprod", b"3", b"5 8\n", b"\n5\t\r8", False, "right"),
+        ("fracprod", b"3", b"5 8\n", b"58\n", False, "'58' where"),
+        ("fracprod", b"3", b"5 8\n", b"5  8\n", True, "only the white space differs"),
+        ("dotpair", PAIRS, b"1 2\n", b"2 1\n", True, "right"),
+        ("dotpair", PAIRS, b"1 2\n", b"1 3\n", True, "record 3 of 2"),
+        ("dotpair", PAIRS, b"1 2\n", b"3 1\n", True, "record 3 of 2"),
+        ("dotpair", PAIRS, b"1 2\n", b"1 3\n", False, "record 3 of 2"),
+        ("dotpair", PAIRS, b"1 2\n", b"1 2\n\n", True, "not two record numbers"),
+        ("dotpair", PAIRS, b"1 2\n", b"1 2\nx", True, "not two record numbers"),
+        ("dotpair", PAIRS, b"1 2\n", b" 1 2\n", True, "not two record numbers"),
+        ("dotpair", PAIRS, b"1 2\n", b" 1 2\n", False, "right"),
+        ("dotpair", PAIRS, b"1 2\n", b"\n\t1\n2", False, "right"),
+        ("dotpair", PAIRS, b"1 2\n", b"1 2 2\n", False, "not two record numbers"),
+        ("dotpair", PAIRS, b"1 2\n", b"\n", False, "no pair given"),
+        ("dotpair", NO_PAIR, b"", b"", True, "right"),
+        ("dotpair", NO_PAIR, b"", b"\n", True, "not two record numbers"),
+        ("dotpair", NO_PAIR, b"", b" \n", False, "right"),
+        ("dotpair", NO_PAIR, b"", b"1 1\n", False, "records 1 and 1 make 4294967296"),
+    ]
+
+    def test_white_space_and_record_numbers(self):
+        from kit import check
+
+        for problem, instance, expected, answer, exact, want in self.RULES:
+            v = check.answer(problem, instance, expected, answer, exact)
+            got = "right" if v.right else v.why
+            self.assertIn(want, got, f"{problem} {instance!r}: {answer!r}, exact {exact}")
+            self.assertEqual(v.right, want == "right", f"{problem} {instance!r}: {answer!r}")
+
+    def test_the_rules_through_the_command(self):
+        with tempfile.TemporaryDirectory(dir=BUILD) as tmp:
+            path = os.path.join(tmp, "pairs.in")
+            with open(path, "wb") as f:
+                f.write(self.PAIRS)
+            for answer, options, expected in (
+                (b"1 3\n", [], (1, "wrong: record 3 of 2\n")),
+                (
+                    b"2 1\n\n",
+                    [],
+                    (1, "wrong: '2 1\\n\\n' is not two record numbers and a line feed\n"),
+                ),
+                (b"\t2\n1", ["--tokens"], (0, "right\n")),
+            ):
+                status, out, err = tool("check", "dotpair", path, "-", *options, stdin=answer)
+                self.assertEqual((status, out), expected, f"{answer!r} {options}: {err}")
+
 
 def matrix(out, names):
     """test name -> solver -> 'pass', 'WRONG' or 'FAIL', from testset's table."""
@@ -750,6 +822,68 @@ class Testset(unittest.TestCase):
         status, _, err = tool("testset", "tiersum", folder, "--no-mutants", "--force")
         self.assertEqual(status, 2, err)
         self.assertIn("holds other files", err)
+
+    def test_a_folder_of_other_files_is_refused_and_left_as_it_was(self):
+        with tempfile.TemporaryDirectory(dir=BUILD) as folder:
+            theirs = {"notes.txt": b"mine", "01.in": b"2 5"}
+            for name, data in theirs.items():
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(data)
+            status, out, err = tool("testset", "tiersum", folder, "--no-mutants")
+            self.assertEqual(
+                (status, out, err),
+                (2, "", f"testset: {folder} holds other files; name an empty or new folder\n"),
+            )
+            left = {}
+            for name in os.listdir(folder):
+                with open(os.path.join(folder, name), "rb") as f:
+                    left[name] = f.read()
+            self.assertEqual(left, theirs)
+
+    def test_a_rebuilt_set_is_held_to_its_answers_and_to_the_known_divergences(self):
+        # One test of the product fraction on which all solvers agree: no known divergence shows.
+        made = {
+            "by": "hunt",
+            "seed": 1,
+            "first": "fracprod_closed",
+            "second": "fracprod_deferred",
+            "kind": "answer",
+            "instance": "5\n",
+        }
+        test = {"name": "01", "made": made, "in": "", "out": "", "status": 0}
+        with tempfile.TemporaryDirectory(dir=BUILD) as tmp:
+
+            def rebuild(manifest, *options):
+                path = os.path.join(tmp, "manifest.json")
+                with open(path, "w") as f:
+                    json.dump(manifest, f)
+                folder = tempfile.mkdtemp(dir=tmp)
+                status, out, err = tool(
+                    "testset", "fracprod", folder, "--from", path, "--no-mutants", *options
+                )
+                with open(os.path.join(folder, "tests.json")) as f:
+                    return status, out, err, json.load(f)
+
+            # The digests left out, the rebuilt manifest holds the right ones.
+            status, out, err, right = rebuild({"problem": "fracprod", "seed": 1, "tests": [test]})
+            self.assertEqual(status, 1, out + err)
+            self.assertIn("rebuilt tests differ from the manifest: 01\n", out)
+            # The same instance with another answer's digest.
+            changed = json.loads(json.dumps(right))
+            changed["tests"][0]["out"] = right["tests"][0]["in"]
+            status, out, err, _ = rebuild(changed)
+            self.assertEqual(status, 1, out + err)
+            self.assertIn("rebuilt tests differ from the manifest: 01\n", out)
+            # Held to the right digests the set is rebuilt as it was, and the divergences it lacks
+            # still make the status 1.
+            status, out, err, again = rebuild(right)
+            self.assertEqual((status, again), (1, right), out + err)
+            self.assertNotIn("rebuilt tests differ", out)
+            self.assertIn("known divergence fracprod_closed and fracprod_deferred: NOT", out)
+            status, out, err, _ = rebuild(right, "--json")
+            data = json.loads(out)
+            self.assertEqual((status, data["mismatched"]), (1, []), err)
+            self.assertIn("missing", [k["state"] for k in data["known"]])
 
 
 def compiler():
