@@ -371,7 +371,7 @@ class Hunt(unittest.TestCase):
 
         from kit import hunting
 
-        shrink = hunting.STRATEGIES["dotpair"]["shrink"]
+        shrink = hunting.strategy_of("dotpair")["shrink"]
         wrapping, others = [65536, 0], [[1, 1], [2, 3]]
         # The one record that matters first, in the middle and last.
         for at in range(3):
