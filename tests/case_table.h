@@ -2,12 +2,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "run_program.h"
@@ -117,6 +119,16 @@ std::string row_name(const testing::TestParamInfo<Row>& info) {
         std::cout << "two rows of a table are named " << name << std::endl;
     return name;
 }
+
+// A test whose body is a function, for tests registered one by one.
+class RowTest : public testing::Test {
+public:
+    explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
+    void TestBody() override { body_(); }
+
+private:
+    std::function<void()> body_;
+};
 
 // How GoogleTest shows a row (where GetParam() = ...): by its name.
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

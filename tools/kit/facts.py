@@ -233,6 +233,7 @@ def _problem(root, name, programs):
             table.fail(f"program '{program}' appears twice", "name")
         names.append(program)
         bounds += [_bound(b, program) for b in table.tables("bound", required=False)]
+        table.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
         table.done()
     if names != programs:
         top.fail(
@@ -326,6 +327,7 @@ def _problem(root, name, programs):
             table.fail(f"case '{c.name}' appears twice", "name")
         cases.append(c)
     bench.done()
+    top.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
     top.done()
     return Problem(
         name,
