@@ -65,6 +65,24 @@ inline void expect_case(const std::string& path, const Case& c, const RunOptions
     }
 }
 
+// A limit the program states as a constant, pinned by its figure, so that a change of the constant
+// alone fails here: the row at the limit, where the run goes on to complain about a later token,
+// and the row one past, refused as a size; each with the whole of stderr.
+struct Witness {
+    const char* in;
+    std::string err;  // after "<program>: "
+};
+
+inline void expect_witness(const std::string& path, const Witness& at, const Witness& past) {
+    for (const Witness& w : {at, past}) {
+        SCOPED_TRACE(std::string("stdin: ") + w.in);
+        const Outcome r = run_program(path, w.in);
+        EXPECT_EQ(r.err, program_name(path) + ": " + w.err + "\n");
+        EXPECT_EQ(r.status, 2) << describe(r);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 // The names of a table that is meant to cover every program, checked against the build's list.
 inline void expect_every_program(const std::vector<std::string>& names) {
     std::vector<std::string> all;

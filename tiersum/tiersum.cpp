@@ -309,14 +309,20 @@ int main(int argc, char**) {
     check_arguments(argc);
     use_own_buffers();
     unsigned long long n, m;
-    constexpr const char* kN =
-        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading "
-        "minus wraps modulo 2^64)";
+    const auto fail_n = [] {
+        fail(
+            "n: expected an integer from 1 to %llu (the loop counter is 32 bits wide; a leading "
+            "minus wraps modulo 2^64)",
+            kLargestN);
+    };
     constexpr const char* kM =
         "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
-    if (!read_token(n) || n == 0 || n > kLargestN) fail("%s", kN);
+    if (!read_token(n) || n == 0 || n > kLargestN) fail_n();
     const bool n_runs_on = runs_on();
-    if (!read_token(m)) fail("%s", n_runs_on ? kN : kM);
+    if (!read_token(m)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kM);
+    }
     const unsigned long long q = m / n;
     const unsigned long long r = m % n;
     const unsigned long long S = loop_sum(n);
