@@ -15,6 +15,7 @@
 
 #include "case_table.h"
 #include "program_table.h"
+#include "reader_tokens.h"
 
 namespace {
 
@@ -129,37 +130,12 @@ bool stream_reads(const std::string& in, i128& value) {
 
 // The model above decides which variants are malformed, so it must read exactly as streams do.
 TEST(Malformed, ExtractionModelReadsAsStreams) {
-    const char* tokens[] = {"",
-                            " ",
-                            "x",
-                            "-",
-                            "+",
-                            "+-1",
-                            "-+1",
-                            "12x",
-                            " \t\r\n+5",
-                            "0",
-                            "-0",
-                            "007",
-                            "-007",
-                            "2147483647",
-                            "2147483648",
-                            "-2147483648",
-                            "-2147483649",
-                            "4294967295",
-                            "4294967296",
-                            "-4294967295",
-                            "-4294967296",
-                            "9223372036854775807",
-                            "9223372036854775808",
-                            "-9223372036854775808",
-                            "-9223372036854775809",
-                            "18446744073709551615",
-                            "18446744073709551616",
-                            "-18446744073709551615",
-                            "-18446744073709551616",
-                            "123456789012345678901234567890"};
-    for (const std::string in : tokens) {
+    // The reader's tokens, and the unsigned edges beside them.
+    std::vector<std::string> tokens = reader_tokens('1');
+    for (const char* more : {" \t\r\n+5", "4294967295", "-4294967295", "-18446744073709551615",
+                             "-18446744073709551616", "123456789012345678901234567890"})
+        tokens.push_back(more);
+    for (const std::string& in : tokens) {
         for (const Kind kind : {Kind::s32, Kind::u32, Kind::s64, Kind::u64}) {
             SCOPED_TRACE("'" + in + "' as kind " + std::to_string(static_cast<int>(kind)));
             i128 expected = 0, got = 0;
