@@ -557,7 +557,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
 

@@ -632,9 +632,12 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 // ---- block new: end ----
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
+    // Also fixed by the contract, and inert: only integers are written, and these ignore it.
     std::cout << std::fixed << std::setprecision(15);
     solve();
     finish_output();
