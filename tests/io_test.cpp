@@ -1,6 +1,7 @@
 // The programs as processes: an answer that cannot be written, input that cannot be read, a pipe
-// that stays open, an argument, and memory that is refused. One table of the twelve programs, each
-// with a small instance (ending in white space, so that its last token is complete) and its answer.
+// that stays open, an argument, and memory that is refused. One table of every program (its
+// `example` in its problem.toml, tests/program_table.py): a small instance (ending in white space,
+// so that its last token is complete) and its answer.
 #include <gtest/gtest.h>
 
 #include <elf.h>

@@ -1,6 +1,7 @@
 // Every failure message of every program, pinned whole: the input (or the trouble the run is put
-// in), the one line on standard error, status 2 and nothing on standard output. One table for all
-// the programs, in the order of programs.txt, so that a message is pinned here and nowhere else.
+// in), the one line on standard error, status 2 and nothing on standard output. The messages are
+// each program's `messages` rows in its problem.toml (tests/program_table.py), pinned there and
+// nowhere else but the witnesses of the bounds in the problems' own tests.
 // Tokens are named as the input table calls them and positions count from 1 ("record 2 of 3"); a
 // token that runs straight on into bytes that are not white space ("3.5") takes the blame for the
 // failure there; unsigned tokens say that a leading minus wraps; a limit of the program's own says

@@ -289,7 +289,7 @@ def example(program, key):
 
 
 def program_source(program):
-    s, key = program, None
+    s = program
     out = [f"        {{{literal(s.name)}, {literal(s.problem)}, {s.name.upper()}_BIN,"]
     # grammar
     rows = []
