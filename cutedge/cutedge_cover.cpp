@@ -9,8 +9,10 @@
 // Widths: vertex and edge numbers stay below 2^31 and the 2m list positions below 2^32, so all fit
 // unsigned 32 bits with kRootEdge to spare; entry times and low links are at most n - 1 in an int;
 // a component's bridge count is below n.
-// Tests: tests/cutedge_test.cpp (exact cases, brute-force models, deep graphs); the failure shape
-// also in tests/malformed_test.cpp.
+// Tests: tests/cutedge_test.cpp (exact cases, brute-force models, deep graphs, the shared reader
+// by tests/reader_tokens.h); and those of every program, from its rows in cutedge/problem.toml:
+// tests/io_test.cpp, glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp and
+// messages_test.cpp.
 // Source: bridges by depth-first search with entry times and low links, and the
 // bridge tree's leaves: ceil(leaves / 2) added edges make it two-edge-connected.
 // Status: verified by models (Tests), planted faults (tests/mutants/cutedge_cover/) and fuzzing.
@@ -41,6 +43,7 @@ namespace {
 constexpr const char* kProgram = "cutedge_cover";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -88,6 +91,7 @@ void finish_output() {
 // ---- block common: end ----
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -185,6 +189,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 
 // ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
+// Needs: <bit> <cstring>; blocks: io
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
@@ -265,6 +270,7 @@ bool read_integer(long long& out) {
 }
 // ---- block reader: end ----
 // ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
+// Needs: blocks: reader
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -446,6 +452,7 @@ int solve() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -473,7 +480,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
     return solve();

@@ -6,7 +6,10 @@
 // reading and 24 more for the buckets (6 to 8 MB for 2*10^5 records) plus 1.8 MB of static tables.
 // Widths: components below 2^31, so a_i a_j + b_i b_j < 2^63 and the exact test cannot wrap; a
 // negative K has no pair and is answered at once, so the row values K - p k cannot wrap either.
-// Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+// Tests: tests/dotpair_test.cpp (against the scan and brute-force models of both selection
+// rules); and those of every program, from its rows in dotpair/problem.toml: tests/io_test.cpp,
+// glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp, messages_test.cpp and
+// memory_test.cpp.
 // Source: hashing by residues modulo a prime (bucketing), inverses by Fermat's little
 // theorem, and an exact test of each candidate.
 // Status: verified by models (Tests), planted faults (tests/mutants/dotpair_buckets/) and fuzzing.
@@ -38,6 +41,7 @@ namespace {
 constexpr const char* kProgram = "dotpair_buckets";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -84,6 +88,7 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdio> <cstring> <fcntl.h> <sys/stat.h> <unistd.h>; blocks: common
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -96,10 +101,12 @@ void finish_output() {
 // check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL
-                                          << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
+// A larger usage or cache figure is not believed
+constexpr unsigned long long kMostBytes = 1ULL << 62;
+// A longer line is passed over
+constexpr std::size_t kLineBytes = 4096;
+// The most read of one file; the rest is not read
+constexpr std::size_t kReadBytes = 1 << 20;
 
 unsigned long long add_sat(unsigned long long a, unsigned long long b) {
     return a > kNoLimit - b ? kNoLimit : a + b;
@@ -410,6 +417,7 @@ int pw(int a, int e, int m) {
 int inv(int a, int p) { return pw(a, p - 2, p); }
 
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -605,6 +613,7 @@ bool search(const std::vector<int>& a, const std::vector<int>& b, long long K, i
 }
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -703,6 +712,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -730,7 +740,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
 

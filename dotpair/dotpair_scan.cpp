@@ -6,7 +6,9 @@
 // 200000 values, 1.6 MB.
 // Widths: every product and sum wraps modulo 2^32 on purpose and is compared with the low 32 bits
 // of K; record numbers fit an int.
-// Tests: tests/dotpair_test.cpp, and tests/malformed_test.cpp for malformed input.
+// Tests: tests/dotpair_test.cpp (against the buckets and brute-force models of both selection
+// rules); and those of every program, from its rows in dotpair/problem.toml: tests/io_test.cpp,
+// glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp and messages_test.cpp.
 // Source: exhaustive search over all pairs, with a vectorised filter.
 // Status: verified by models (Tests), planted faults (tests/mutants/dotpair_scan/) and fuzzing.
 // Build: g++ -std=c++20 -O2 -o dotpair_scan dotpair_scan.cpp (C++20, this file alone).
@@ -33,6 +35,7 @@ namespace {
 constexpr const char* kProgram = "dotpair_scan";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -160,6 +163,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) bool any_hit(int i0
 }
 
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -178,6 +182,7 @@ bool read_token(T& v) {
 // ---- block token: end ----
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -276,6 +281,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -303,7 +309,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
 

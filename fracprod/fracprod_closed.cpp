@@ -4,8 +4,9 @@
 // Time O(1), memory O(1).
 // Widths: n+2, n+1 and 2(n+1) wrap modulo 2^64 and are read as signed again; the wrap is done in
 // unsigned arithmetic, so no n reaches undefined behaviour. The halving of an even n+2 is exact.
-// Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the other two solvers),
-// tests/malformed_test.cpp, tests/io_test.cpp.
+// Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the other two solvers);
+// and those of every program, from its rows in fracprod/problem.toml: tests/io_test.cpp,
+// glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp and messages_test.cpp.
 // Source: the telescoping product (1 - 1/k^2) = (k - 1)(k + 1) / k^2.
 // Status: verified by models (Tests), planted faults (tests/mutants/fracprod_closed/) and fuzzing.
 // Build: g++ -std=c++20 -O2 -o fracprod_closed fracprod_closed.cpp (C++20, this file alone).
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kProgram = "fracprod_closed";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -70,6 +72,7 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -168,6 +171,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {

@@ -4,11 +4,13 @@
 // their gcd unless one of them is 0.
 // Time O(min(n, 34)), memory O(1).
 // Widths: every value is unsigned 64-bit and wraps by definition.
-// Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products),
-// tests/malformed_test.cpp, tests/io_test.cpp. Source: direct multiplication modulo 2^64, reduced
-// by one gcd at the end. Status: verified by models (Tests), planted faults
-// (tests/mutants/fracprod_deferred/) and fuzzing. Build: g++ -std=c++20 -O2 -o fracprod_deferred
-// fracprod_deferred.cpp (C++20, this file alone).
+// Tests: tests/fracprod_test.cpp (a factorial model of the wrapped products); and those of every
+// program, from its rows in fracprod/problem.toml: tests/io_test.cpp, glued_bytes_test.cpp,
+// malformed_test.cpp, limits_test.cpp and messages_test.cpp.
+// Source: direct multiplication modulo 2^64, reduced by one gcd at the end.
+// Status: verified by models (Tests), planted faults (tests/mutants/fracprod_deferred/) and
+// fuzzing.
+// Build: g++ -std=c++20 -O2 -o fracprod_deferred fracprod_deferred.cpp (C++20, this file alone).
 //
 // Both products are 0 from n = 34 on and 0 stays 0 under multiplication, so the loop stops as soon
 // as both are 0; this also ends the loop for n = 2^64 - 1, where k <= n never fails.
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kProgram = "fracprod_deferred";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -82,6 +85,7 @@ unsigned long long gcd(unsigned long long a, unsigned long long b) {
     return a;
 }
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -180,6 +184,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {

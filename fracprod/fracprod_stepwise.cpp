@@ -7,11 +7,13 @@
 // that no input reaches undefined behaviour. Nothing wraps up to n = 1664509; at 1664510 the
 // last denominator product does.
 // Tests: tests/fracprod_test.cpp (an exact product by prime exponents and the closed form up to
-// the first wrap), tests/malformed_test.cpp, tests/io_test.cpp.
+// the first wrap); and those of every program, from its rows in fracprod/problem.toml:
+// tests/io_test.cpp, glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp and
+// messages_test.cpp.
 // Source: direct multiplication, reduced by Euclid's algorithm after each factor.
 // Status: verified by models (Tests), planted faults (tests/mutants/fracprod_stepwise/) and
-// fuzzing. Build: g++ -std=c++20 -O2 -o fracprod_stepwise fracprod_stepwise.cpp (C++20, this file
-// alone).
+// fuzzing.
+// Build: g++ -std=c++20 -O2 -o fracprod_stepwise fracprod_stepwise.cpp (C++20, this file alone).
 //
 // Once Q wraps to 0 the pair is 1 0 for good (and P = Q = 0, where the division would have no
 // divisor, is settled the same way), so the loop ends there.
@@ -30,6 +32,7 @@ namespace {
 constexpr const char* kProgram = "fracprod_stepwise";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -97,6 +100,7 @@ long long gcd(long long a, long long b) {
     return a;
 }
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -195,6 +199,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {

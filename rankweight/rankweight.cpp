@@ -1,16 +1,20 @@
 // rankweight: reads N and N signed 32-bit values and prints, modulo the prime p = 998244353, the
 // sum over the values in descending order of the value of rank r times C(N - 1 - r, h - 1) (h!)^2,
-// with h = floor((N + 1) / 2), and an end of line. Method: the floor(N / 2) + 1 largest values (the
-// others weigh 0) put in descending order, and factorials and inverse factorials tabulated once,
-// from one Fermat inverse. Time O(N), memory about 2 N ints (N = 10^7: about 80 MiB; values, then
-// factorials in their place, the ordered part and the inverse factorials). Widths: residues are
-// ints in 0 .. p - 1 (a term of a negative value in -(p - 1) .. 0), products of two are formed in
-// 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31. Tests:
-// tests/rankweight_test.cpp (its reader tests cover the reader shared with cutedge_cover and
-// treebalance); bench/rankweight_lucas.py for N around p. Source: selection and radix sort,
-// factorial tables modulo a prime with one Fermat inverse, and Lucas' theorem. Status: verified by
-// models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing. Build: g++ -std=c++20 -O2
-// -o rankweight rankweight.cpp (C++20, this file alone).
+// with h = floor((N + 1) / 2), and an end of line.
+// Method: the floor(N / 2) + 1 largest values (the others weigh 0) put in descending order, and
+// factorials and inverse factorials tabulated once, from one Fermat inverse.
+// Time O(N), memory about 2 N ints (N = 10^7: about 80 MiB; values, then factorials in their
+// place, the ordered part and the inverse factorials).
+// Widths: residues are ints in 0 .. p - 1 (a term of a negative value in -(p - 1) .. 0), products
+// of two are formed in 64 bits, below 2^60; counts of the ordering are 32-bit, N <= 2p - 2 < 2^31.
+// Tests: tests/rankweight_test.cpp (the reader shared with cutedge_cover and treebalance too, by
+// tests/reader_tokens.h); bench/rankweight_lucas.py for N around p; and those of every program,
+// from its rows in rankweight/problem.toml: tests/io_test.cpp, glued_bytes_test.cpp,
+// malformed_test.cpp, limits_test.cpp and messages_test.cpp.
+// Source: selection and radix sort, factorial tables modulo a prime with one Fermat inverse, and
+// Lucas' theorem.
+// Status: verified by models (Tests), planted faults (tests/mutants/rankweight/) and fuzzing.
+// Build: g++ -std=c++20 -O2 -o rankweight rankweight.cpp (C++20, this file alone).
 //
 // The ordering is a radix select and sort on the bytes of a key that ascends where the values
 // descend: the top bytes pick out the largest values in runs that need no sorting against each
@@ -44,6 +48,7 @@ namespace {
 constexpr const char* kProgram = "rankweight";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -91,6 +96,7 @@ void finish_output() {
 // ---- block common: end ----
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -188,6 +194,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 
 // ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
+// Needs: <bit> <cstring>; blocks: io
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
@@ -268,6 +275,7 @@ bool read_integer(long long& out) {
 }
 // ---- block reader: end ----
 // ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
+// Needs: blocks: reader
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -281,7 +289,8 @@ bool read_integer(long long& out) {
 #ifndef RANKWEIGHT_PRIME
 #define RANKWEIGHT_PRIME 998244353
 #endif
-constexpr int kP = RANKWEIGHT_PRIME;  // p
+// The prime p
+constexpr int kP = RANKWEIGHT_PRIME;
 static_assert(2LL * (kP - 1) <= INT32_MAX, "add's sum of two residues fits an int");
 
 // a := a + b brought back into 0 .. p - 1, for a and b in -(p - 1) .. p - 1.
@@ -355,8 +364,10 @@ static_assert(kDigitBits * kDigitCount == 32, "the digits make up the key");
 using Counts = std::array<std::uint32_t, kDigitValues>;
 static_assert(2LL * kP - 2 <= UINT32_MAX,
               "the at most 2p - 2 values ordered can be counted in 32 bits");
-constexpr std::size_t kShortRun = 64;        // a run this short is sorted by comparisons
-constexpr std::size_t kCachedRun = 1 << 15;  // a run this long is split by its top digit first
+// A run this short is sorted by comparisons
+constexpr std::size_t kShortRun = 64;
+// A run this long is split by its top digit first
+constexpr std::size_t kCachedRun = 1 << 15;
 
 std::size_t digit(int value, std::size_t d) {
     const std::uint32_t key = static_cast<std::uint32_t>(value) ^ 0x7FFFFFFFu;
@@ -518,6 +529,7 @@ int solve(std::vector<int>& values) {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -545,7 +557,9 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
 

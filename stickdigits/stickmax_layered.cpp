@@ -9,7 +9,10 @@
 // 410 MB with the costs 2 to 7).
 // Widths: N is at most 100008, since every tested total is at most N - 2 and a set holds totals
 // up to 100006; so K <= 50003, and every total and layer index fits an int (asserted below).
-// Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Tests: tests/stickdigits_test.cpp (against the table solver and brute-force models); and those
+// of every program, from its rows in stickdigits/problem.toml: tests/io_test.cpp,
+// glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp, messages_test.cpp and
+// memory_test.cpp.
 // Source: the same knapsack as bit-set dynamic programming, one reachability set
 // per digit count, then the greedy reconstruction from the top layer down.
 // Status: verified by models (Tests), planted faults (tests/mutants/stickmax_layered/) and fuzzing.
@@ -39,6 +42,7 @@ namespace {
 constexpr const char* kProgram = "stickmax_layered";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -85,6 +89,7 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdio> <cstring> <fcntl.h> <sys/stat.h> <unistd.h>; blocks: common
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -97,10 +102,12 @@ void finish_output() {
 // check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL
-                                          << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
+// A larger usage or cache figure is not believed
+constexpr unsigned long long kMostBytes = 1ULL << 62;
+// A longer line is passed over
+constexpr std::size_t kLineBytes = 4096;
+// The most read of one file; the rest is not read
+constexpr std::size_t kReadBytes = 1 << 20;
 
 unsigned long long add_sat(unsigned long long a, unsigned long long b) {
     return a > kNoLimit - b ? kNoLimit : a + b;
@@ -350,6 +357,7 @@ void check_table(unsigned long long bytes, const char* what) {
 }
 // ---- block table: end ----
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -366,11 +374,15 @@ bool read_token(T& v) {
     return next != std::char_traits<char>::eof() && !std::isspace(next);
 }
 // ---- block token: end ----
-constexpr int kNoCost = 1000001000;    // the least cost of an empty list
-constexpr int kTop = 100006;           // the highest total a set holds
-constexpr int kWords = kTop / 64 + 1;  // 1563 words, the 12504 bytes of one set
+// The least cost of an empty list
+constexpr int kNoCost = 1000001000;
+// The highest total a set holds
+constexpr int kTop = 100006;
+// 1563 words, the 12504 bytes of one set
+constexpr int kWords = kTop / 64 + 1;
 constexpr std::uint64_t kLastMask = (std::uint64_t{1} << (kTop % 64 + 1)) - 1;
-constexpr int kLeastCost = 2, kMostCost = 7;  // digit 1 and digit 8
+// The costs of digit 1 and digit 8
+constexpr int kLeastCost = 2, kMostCost = 7;
 constexpr int kMaxLayers = (kTop + 2 - kLeastCost) / kLeastCost + 1;
 // A shift by a cost moves bits across one word boundary at most; the layer count stays below the
 // 343487 sets whose size a 32-bit count can express, and the totals of a band fit an int.
@@ -494,6 +506,7 @@ void solve() {
 }
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -592,6 +605,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -618,9 +632,12 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 // ---- block new: end ----
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
+    // Also fixed by the contract, and inert: only integers are written, and these ignore it.
     std::cout << std::fixed << std::setprecision(15);
     solve();
     finish_output();

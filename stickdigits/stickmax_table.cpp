@@ -7,7 +7,10 @@
 // N = 10^8).
 // Widths: entries are 32-bit; a digit count is at most N / 2 < 2^29, and an unreachable entry
 // starts at -1000001000 and rises by at most one per digit, so it stays negative (asserted below).
-// Tests: tests/stickdigits_test.cpp; tests/malformed_test.cpp for the input convention.
+// Tests: tests/stickdigits_test.cpp (against the layered solver and brute-force models), and
+// tests/large_test.cpp at the top of the range; and those of every program, from its rows in
+// stickdigits/problem.toml: tests/io_test.cpp, glued_bytes_test.cpp, malformed_test.cpp,
+// limits_test.cpp, messages_test.cpp and memory_test.cpp.
 // Source: dynamic programming over the stick budget (an unbounded knapsack that
 // maximises the digit count), then the greedy reconstruction of the largest number.
 // Status: verified by models (Tests), planted faults (tests/mutants/stickmax_table/) and fuzzing.
@@ -41,6 +44,7 @@ namespace {
 constexpr const char* kProgram = "stickmax_table";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -87,6 +91,7 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdio> <cstring> <fcntl.h> <sys/stat.h> <unistd.h>; blocks: common
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -99,10 +104,12 @@ void finish_output() {
 // check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL
-                                          << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
+// A larger usage or cache figure is not believed
+constexpr unsigned long long kMostBytes = 1ULL << 62;
+// A longer line is passed over
+constexpr std::size_t kLineBytes = 4096;
+// The most read of one file; the rest is not read
+constexpr std::size_t kReadBytes = 1 << 20;
 
 unsigned long long add_sat(unsigned long long a, unsigned long long b) {
     return a > kNoLimit - b ? kNoLimit : a + b;
@@ -352,6 +359,7 @@ void check_table(unsigned long long bytes, const char* what) {
 }
 // ---- block table: end ----
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -369,7 +377,8 @@ bool read_token(T& v) {
 }
 // ---- block token: end ----
 constexpr int kUnreached = -1000001000;
-constexpr int kMaxEntries = 1073741823;  // 2^30 - 1 entries of 4 bytes
+// 2^30 - 1 entries of 4 bytes
+constexpr int kMaxEntries = 1073741823;
 // An unreachable entry rises by at most one per digit of a chain, and a chain within N sticks has
 // at most N / 2 digits: it stays negative.
 static_assert(kUnreached + kMaxEntries / 2 < 0);
@@ -431,6 +440,7 @@ constexpr auto kTableSteps = make_table_steps(std::make_index_sequence<64>{});
 
 // The length table's pages are fresh: the table step writes it in full before any entry is read.
 // ---- block hugepages: begin (a copy of blocks/hugepages.inc, written by tools/blocks) ----
+// Needs: <cstdint> <sys/mman.h>; blocks: common
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
 
 // Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
@@ -581,6 +591,7 @@ void solve() {
 }
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -679,6 +690,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -705,9 +717,12 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 // ---- block new: end ----
 int main(int argc, char**) {
     check_arguments(argc);
+    // Stream set-up that the programs' contract fixes and no output shows: apart from C stdio,
     std::ios::sync_with_stdio(false);
+    // and input untied, so no read flushes output first (every token is read before any output).
     std::cin.tie(nullptr);
     use_own_buffers();
+    // Also fixed by the contract, and inert: only integers are written, and these ignore it.
     std::cout << std::fixed << std::setprecision(15);
     solve();
     finish_output();

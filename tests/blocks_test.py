@@ -62,12 +62,14 @@ class Tool(unittest.TestCase):
         root = self.tmp.name
         os.makedirs(os.path.join(root, "blocks"))
         os.makedirs(os.path.join(root, "a"))
-        self.block = "// ---- block x: begin\none\ntwo\n// ---- block x: end ----\n"
+        body = "one\ntwo\n// ---- block x: end ----\n"
+        self.master = blocks.master_begin("x") + body
+        self.block = blocks.copy_begin("x") + body
         for name in ("p", "q"):
             with open(os.path.join(root, "a", f"{name}.cpp"), "w") as f:
                 f.write(f"// {name}\n{self.block}int main() {{}}\n")
         with open(os.path.join(root, "blocks", "x.inc"), "w") as f:
-            f.write(self.block)
+            f.write(self.master)
         patches = [
             mock.patch.object(blocks, "ROOT", root),
             mock.patch.object(blocks, "MASTERS", os.path.join(root, "blocks")),
@@ -83,6 +85,10 @@ class Tool(unittest.TestCase):
         with open(os.path.join(self.tmp.name, "a", f"{name}.cpp")) as f:
             return f.read()
 
+    def put(self, path, text):
+        with open(os.path.join(self.tmp.name, path), "w") as f:
+            f.write(text)
+
     def test_a_change_to_a_copy_is_found_then_adopted_and_written(self):
         self.assertEqual(blocks.check(), [])
         changed = self.source("q").replace("two", "TWO")
@@ -95,6 +101,42 @@ class Tool(unittest.TestCase):
         self.assertEqual(blocks.check(), [])
         self.assertIn("TWO", self.source("p"))
         self.assertFalse(blocks.adopt("x", "q"))
+
+    def test_the_master_says_it_is_the_master(self):
+        self.assertIn("(a copy of blocks/x.inc", self.source("p"))
+        self.put("blocks/x.inc", self.block)  # a master that calls itself a copy
+        with self.assertRaises(blocks.BlockError):
+            blocks.check()
+
+    def test_what_a_block_needs_is_checked_in_each_solver(self):
+        # Block x needs <vector> and block y before it; q has both, p has neither at first.
+        needs = "// Needs: <vector>; blocks: y\n"
+        self.put("blocks/x.inc", self.master.replace("\n", "\n" + needs, 1))
+        y = blocks.master_begin("y") + "// ---- block y: end ----\n"
+        self.put("blocks/y.inc", y)
+        x = blocks.copy_begin("x") + needs + "one\ntwo\n// ---- block x: end ----\n"
+        y_copy = blocks.copy_begin("y") + "// ---- block y: end ----\n"
+        self.put("a/q.cpp", f"#include <vector>\n{y_copy}{x}")
+        cases = [
+            (
+                f"{x}{y_copy}",
+                ["block x needs <vector>", "block x needs block y declared before it"],
+            ),
+            (f"#include <vector>\n{x}", ["block x needs block y declared before it"]),
+            (f"#include <vector>\n{x}{y_copy}", ["block x needs block y declared before it"]),
+            (f"#include <vector>\n{y_copy}{x}", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.put("a/p.cpp", text)
+                found = [m for f, _, m in blocks.check() if f == "a/p.cpp"]
+                self.assertEqual(len(found), len(expected), found)
+                for message, part in zip(found, expected):
+                    self.assertIn(part, message)
+                self.assertEqual([m for _, _, m in blocks.unmet_all()], found)
+        self.put("blocks/x.inc", self.master.replace("\n", "\n// Needs: vector\n", 1))
+        with self.assertRaises(blocks.BlockError):
+            blocks.check()
 
     def test_a_block_without_master_or_a_missing_block_is_told(self):
         os.unlink(os.path.join(self.tmp.name, "blocks", "x.inc"))

@@ -2,12 +2,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "run_program.h"
@@ -60,6 +62,24 @@ inline void expect_case(const std::string& path, const Case& c, const RunOptions
         expect_bad_input(path, r);
     } else {
         expect_answer(r, c.out, c.status);
+    }
+}
+
+// A limit the program states as a constant, pinned by its figure, so that a change of the constant
+// alone fails here: the row at the limit, where the run goes on to complain about a later token,
+// and the row one past, refused as a size; each with the whole of stderr.
+struct Witness {
+    const char* in;
+    std::string err;  // after "<program>: "
+};
+
+inline void expect_witness(const std::string& path, const Witness& at, const Witness& past) {
+    for (const Witness& w : {at, past}) {
+        SCOPED_TRACE(std::string("stdin: ") + w.in);
+        const Outcome r = run_program(path, w.in);
+        EXPECT_EQ(r.err, program_name(path) + ": " + w.err + "\n");
+        EXPECT_EQ(r.status, 2) << describe(r);
+        EXPECT_EQ(r.out, "");
     }
 }
 
@@ -117,6 +137,16 @@ std::string row_name(const testing::TestParamInfo<Row>& info) {
         std::cout << "two rows of a table are named " << name << std::endl;
     return name;
 }
+
+// A test whose body is a function, for tests registered one by one.
+class RowTest : public testing::Test {
+public:
+    explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
+    void TestBody() override { body_(); }
+
+private:
+    std::function<void()> body_;
+};
 
 // How GoogleTest shows a row (where GetParam() = ...): by its name.
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "reader_tokens.h"
 
 namespace {
 
@@ -136,45 +137,7 @@ void expect_model(const std::string& in) {
 // The program's own reader must take and refuse exactly what `>>` into an int does, wherever the
 // token stands: as n, as m, and as an endpoint (where what follows it is never read).
 TEST_F(CutedgeCover, ReadsTokensAsStreamExtraction) {
-    const std::string tokens[] = {
-        "2",
-        "+2",
-        "-2",
-        "02",
-        "0000000002",
-        "00000000000000000000000000002",
-        "-0",
-        "+0",
-        "0",
-        "1",
-        "2x",
-        "2.5",
-        "2e3",
-        "0x2",
-        "+",
-        "-",
-        "+-2",
-        "-+2",
-        "- 2",
-        "++2",
-        "",
-        " ",
-        "x",
-        "x2",
-        "\t2",
-        "\r\n2\r\n",
-        "\v\f2",
-        "\xa0"
-        "2",
-        std::string("\0 2", 3),
-        "2147483647",
-        "2147483648",
-        "-2147483648",
-        "-2147483649",
-        "4294967298",
-        "99999999999999999999",
-    };
-    for (const std::string& tok : tokens) {
+    for (const std::string& tok : reader_tokens('2')) {
         expect_model(tok + " 0");
         expect_model(tok + " 1 1 1");
         expect_model("1 " + tok + " 1 1 1 1");

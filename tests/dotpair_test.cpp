@@ -127,6 +127,27 @@ TEST(DotpairScan, HoldsItsFullCapacity) {
     expect_answer(run_program(kScan, in), "1 1\n", 0);
 }
 
+// The record bounds, kMaxRecords in each source.
+TEST(DotpairScan, RecordBound) {
+    expect_witness(
+        kScan,
+        {"200000 0 x",
+         "record 1 of 200000: expected two integers from 0 to 4294967295 (a leading minus wraps "
+         "modulo 2^32)"},
+        {"200001 0",
+         "n: expected an integer from -2147483648 to 200000 (the record arrays hold at most 200000 "
+         "records)"});
+}
+
+TEST(DotpairBuckets, RecordBound) {
+    expect_witness(
+        kBuckets,
+        {"1073741823 0 x", "record 1 of 1073741823: expected two integers from 0 to 2147483647"},
+        {"1073741824 0",
+         "n: expected an integer from 0 to 1073741823 (the component arrays hold at most 2^30 - 1 "
+         "records)"});
+}
+
 // ---- Brute-force models of the two selection rules ----
 
 struct Rec {

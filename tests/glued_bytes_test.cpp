@@ -10,31 +10,26 @@
 #include <vector>
 
 #include "case_table.h"
+#include "program_table.h"
 
 namespace {
 
 // The readers of their own take digits eight at a time: runs of 7 and 8 digits put the byte at the
 // end of a group and at the start of the next.
 struct Instance {
-    const char* name;  // the program's name, which gives the row its label
+    std::string name;  // the program's name, which gives the row its label
     std::string path;
     std::string tokens;  // every one of them needed
 };
 
-const Instance kInstances[] = {
-    {"stickmax_table", STICKMAX_TABLE_BIN, "17 3 1 7 8"},
-    {"stickmax_layered", STICKMAX_LAYERED_BIN, "17 3 1 7 8"},
-    {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "2 40 10 10 2 2"},
-    {"dotpair_scan", DOTPAIR_SCAN_BIN, "2 40 10 10 2 2"},
-    {"fracprod_closed", FRACPROD_CLOSED_BIN, "12"},
-    {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, "12"},
-    {"fracprod_deferred", FRACPROD_DEFERRED_BIN, "12"},
-    {"rankweight", RANKWEIGHT_BIN, "3 1234567 25 12345678"},
-    {"cutedge_cover", CUTEDGE_COVER_BIN, "5 4 1 2 1 3 1 4 1 5"},
-    {"trinomial", TRINOMIAL_BIN, "15 13"},
-    {"treebalance", TREEBALANCE_BIN, "3 0 0 12345678 1234567 10"},
-    {"tiersum", TIERSUM_BIN, "13 17"},
-};
+// From the table of programs (tests/program_table.py).
+const std::vector<Instance> kInstances = [] {
+    std::vector<Instance> all;
+    for (const table::Program& p : table::programs()) {
+        if (p.glued) all.push_back({p.name, p.bin, *p.glued});
+    }
+    return all;
+}();
 
 void check(const Instance& instance) {
     std::vector<std::string> tokens;

@@ -1,6 +1,7 @@
 // The programs as processes: an answer that cannot be written, input that cannot be read, a pipe
-// that stays open, an argument, and memory that is refused. One table of the twelve programs, each
-// with a small instance (ending in white space, so that its last token is complete) and its answer.
+// that stays open, an argument, and memory that is refused. One table of every program (its
+// `example` in its problem.toml, tests/program_table.py): a small instance (ending in white space,
+// so that its last token is complete) and its answer.
 #include <gtest/gtest.h>
 
 #include <elf.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "program_table.h"
 
 namespace {
 
@@ -25,20 +27,14 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-const std::vector<Program> kPrograms = {
-    {"stickmax_table", STICKMAX_TABLE_BIN, "7 2 1 7\n", "711\n"},
-    {"stickmax_layered", STICKMAX_LAYERED_BIN, "7 2 1 7\n", "711\n"},
-    {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "2 4 1 1 2 2\n", "1 2\n"},
-    {"dotpair_scan", DOTPAIR_SCAN_BIN, "2 4 1 1 2 2\n", "1 2\n"},
-    {"fracprod_closed", FRACPROD_CLOSED_BIN, "3\n", "5 8"},
-    {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, "3\n", "5 8"},
-    {"fracprod_deferred", FRACPROD_DEFERRED_BIN, "3\n", "5 8"},
-    {"rankweight", RANKWEIGHT_BIN, "3 1 2 3\n", "32\n"},
-    {"cutedge_cover", CUTEDGE_COVER_BIN, "5 4 1 2 1 3 1 4 1 5\n", "2\n"},
-    {"trinomial", TRINOMIAL_BIN, "2 2\n", "3\n"},
-    {"treebalance", TREEBALANCE_BIN, "3\n0 0\n5 2 1\n", "5"},
-    {"tiersum", TIERSUM_BIN, "3 7\n", "540\n"},
-};
+// From the table of programs (tests/program_table.py): each program's small example.
+const std::vector<Program> kPrograms = [] {
+    std::vector<Program> all;
+    for (const table::Program& p : table::programs()) {
+        if (p.example) all.push_back({p.name, p.bin, p.example->in, p.example->out});
+    }
+    return all;
+}();
 
 // Exactly one line "<program>: <text>" on stderr, nothing on stdout, status 2.
 void expect_failure(const Program& p, const Outcome& r, const std::string& text) {
@@ -54,20 +50,13 @@ struct Instance {
     std::string out;
 };
 
-const std::map<std::string, Instance> kLongLastToken = {
-    {"stickmax_table", {"11 2 7 01\n", "71111\n"}},
-    {"stickmax_layered", {"11 2 7 01\n", "11117\n"}},
-    {"dotpair_buckets", {"2 40 1 1 20 20\n", "1 2\n"}},
-    {"dotpair_scan", {"2 40 1 1 20 20\n", "1 2\n"}},
-    {"fracprod_closed", {"12\n", "7 13"}},
-    {"fracprod_stepwise", {"12\n", "7 13"}},
-    {"fracprod_deferred", {"12\n", "2319837962459 1795101066793"}},
-    {"rankweight", {"3 10 20 30\n", "320\n"}},
-    {"cutedge_cover", {"10 9 1 2 1 3 1 4 1 5 1 6 1 7 1 8 1 9 1 10\n", "5\n"}},
-    {"trinomial", {"10 12\n", "6765\n"}},
-    {"treebalance", {"3\n0 0\n50 20 10\n", "50"}},
-    {"tiersum", {"3 17\n", "500\n"}},
-};
+const std::map<std::string, Instance> kLongLastToken = [] {
+    std::map<std::string, Instance> all;
+    for (const table::Program& p : table::programs()) {
+        if (p.long_last) all[p.name] = {p.long_last->in, p.long_last->out};
+    }
+    return all;
+}();
 
 // Where the last token of an instance (ending in one white-space byte) begins.
 std::size_t last_token(const std::string& in) { return in.find_last_of(" \n", in.size() - 2) + 1; }
@@ -234,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Io, testing::ValuesIn(kPrograms),
 // Every byte of a long answer reaches a late reader of non-blocking output, which takes it in
 // pieces of whatever size the pipe has room for.
 struct BigAnswer {
-    const char* name;
+    std::string name;
     std::string bin;
     std::string in;
     std::size_t digits;  // of the answer, all ones
@@ -251,15 +240,22 @@ TEST_P(BigAnswers, NonBlockingOutputTakesEveryByte) {
     expect_answer(r, std::string(a.digits, '1') + "\n", 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, BigAnswers,
-    testing::Values(BigAnswer{"stickmax_table", STICKMAX_TABLE_BIN, "10000002 1 1\n", 5000001},
-                    BigAnswer{"stickmax_layered", STICKMAX_LAYERED_BIN, "100006 1 1\n", 50003}),
-    [](const testing::TestParamInfo<BigAnswer>& answer) { return std::string(answer.param.name); });
+std::vector<BigAnswer> big_answers() {
+    std::vector<BigAnswer> all;
+    for (const table::Program& p : table::programs()) {
+        if (p.big_answer) all.push_back({p.name, p.bin, p.big_answer->in, p.big_answer->ones});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BigAnswers, testing::ValuesIn(big_answers()),
+                         [](const testing::TestParamInfo<BigAnswer>& answer) {
+                             return answer.param.name;
+                         });
 
 // A table sized by the input is refused with the bytes it asks for, before it is touched.
 struct BigTable {
-    const char* name;
+    std::string name;
     std::string bin;
     std::string in;
 };
@@ -278,11 +274,17 @@ TEST_P(BigTables, RefusedUnderAnAddressSpaceLimit) {
     EXPECT_NE(r.err.find(": out of memory: "), std::string::npos) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, BigTables,
-    testing::Values(BigTable{"stickmax_table", STICKMAX_TABLE_BIN, "100000000 2 1 7\n"},
-                    BigTable{"stickmax_layered", STICKMAX_LAYERED_BIN, "100008 1 1\n"},
-                    BigTable{"trinomial", TRINOMIAL_BIN, "100000000 100000000\n"}),
-    [](const testing::TestParamInfo<BigTable>& table) { return std::string(table.param.name); });
+std::vector<BigTable> big_tables() {
+    std::vector<BigTable> all;
+    for (const table::Program& p : table::programs()) {
+        if (p.big_table) all.push_back({p.name, p.bin, *p.big_table});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BigTables, testing::ValuesIn(big_tables()),
+                         [](const testing::TestParamInfo<BigTable>& table) {
+                             return table.param.name;
+                         });
 
 }  // namespace

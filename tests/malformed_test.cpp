@@ -14,23 +14,16 @@
 #include <vector>
 
 #include "case_table.h"
+#include "program_table.h"
+#include "reader_tokens.h"
 
 namespace {
 
-enum class Kind { s32, u32, s64, u64 };
-
-struct Token {
-    const char* name;
-    Kind kind;
-    std::vector<std::string> extra = {};  // more replacements for this token, all of them quick
-};
-
-// Tokens read once (count < 0), or as often as the value of the count-th token read plus offset.
-struct Group {
-    std::vector<Token> tokens;
-    int count = -1;
-    int offset = 0;
-};
+// The token layouts come from the table of programs (tests/program_table.py): a token's extra
+// values are more replacements for it, all of them quick.
+using table::Group;
+using table::Kind;
+using table::Token;
 
 struct Program {
     std::string name;
@@ -137,37 +130,12 @@ bool stream_reads(const std::string& in, i128& value) {
 
 // The model above decides which variants are malformed, so it must read exactly as streams do.
 TEST(Malformed, ExtractionModelReadsAsStreams) {
-    const char* tokens[] = {"",
-                            " ",
-                            "x",
-                            "-",
-                            "+",
-                            "+-1",
-                            "-+1",
-                            "12x",
-                            " \t\r\n+5",
-                            "0",
-                            "-0",
-                            "007",
-                            "-007",
-                            "2147483647",
-                            "2147483648",
-                            "-2147483648",
-                            "-2147483649",
-                            "4294967295",
-                            "4294967296",
-                            "-4294967295",
-                            "-4294967296",
-                            "9223372036854775807",
-                            "9223372036854775808",
-                            "-9223372036854775808",
-                            "-9223372036854775809",
-                            "18446744073709551615",
-                            "18446744073709551616",
-                            "-18446744073709551615",
-                            "-18446744073709551616",
-                            "123456789012345678901234567890"};
-    for (const std::string in : tokens) {
+    // The reader's tokens, and the unsigned edges beside them.
+    std::vector<std::string> tokens = reader_tokens('1');
+    for (const char* more : {" \t\r\n+5", "4294967295", "-4294967295", "-18446744073709551615",
+                             "-18446744073709551616", "123456789012345678901234567890"})
+        tokens.push_back(more);
+    for (const std::string& in : tokens) {
         for (const Kind kind : {Kind::s32, Kind::u32, Kind::s64, Kind::u64}) {
             SCOPED_TRACE("'" + in + "' as kind " + std::to_string(static_cast<int>(kind)));
             i128 expected = 0, got = 0;
@@ -277,67 +245,15 @@ TEST_P(Malformed, CleanAnswerOrBadInput) {
     }
 }
 
-constexpr Kind s32 = Kind::s32, u32 = Kind::u32, s64 = Kind::s64, u64 = Kind::u64;
-
-// N, M, then M digits; N past the program's limit is refused before any table is built.
-std::vector<Group> stick_layout(const char* past_limit) {
-    return {{{{"N", s32, {past_limit, "-5", "-2147483646"}}, {"M", s32}}},
-            {{{"digit", s32, {"10", "-1"}}}, 1}};
-}
-const std::vector<std::string> kStickInstances = {"7 2 1 7", "13 2 8 0", "6 3 0 1 9", "5 1 1"};
-
-// n, K, then n records a b.
-std::vector<Group> pair_layout(Kind component, const std::vector<std::string>& n_extra) {
-    return {{{{"n", s32, n_extra}, {"K", s64}}}, {{{"a", component, {"-1"}}, {"b", component}}, 0}};
-}
-
 // Every program, with its token layout: names, kinds, which token counts which group. Extra values
 // stay quick by contract: a size past its limit, or a count the input cannot back. Sizes that are
 // in range but not backed by tokens (stickmax N, cutedge_cover n, trinomial n, tiersum n, a
 // stepwise n) ask for long specified work, so they get none.
 std::vector<Program> programs() {
-    std::vector<Program> all = {
-        {"stickmax_table", STICKMAX_TABLE_BIN, stick_layout("1073741823"), kStickInstances},
-        {"stickmax_layered", STICKMAX_LAYERED_BIN, stick_layout("100009"), kStickInstances},
-        {"dotpair_buckets",
-         DOTPAIR_BUCKETS_BIN,
-         pair_layout(s32, {"1073741823", "1073741824"}),
-         {"1 25 3 4", "2 5 5 0 1 7", "4 12 6 0 0 3 2 4 1 2"}},
-        {"dotpair_scan",
-         DOTPAIR_SCAN_BIN,
-         pair_layout(u32, {"200000", "200001"}),
-         {"1 25 3 4", "2 -1 -1 0 1 0", "3 10 1 1 2 1 3 1"}},
-        {"fracprod_closed",
-         FRACPROD_CLOSED_BIN,
-         {{{{"n", s64}}}},
-         {"3", "-3", "9223372036854775807"}},
-        {"fracprod_stepwise", FRACPROD_STEPWISE_BIN, {{{{"n", s64}}}}, {"12", "-1"}},
-        {"fracprod_deferred",
-         FRACPROD_DEFERRED_BIN,
-         {{{{"n", u64, {"18446744073709551615"}}}}},
-         {"12", "33"}},
-        {"rankweight",
-         RANKWEIGHT_BIN,
-         {{{{"N", s32}}}, {{{"value", s32}}, 0}},
-         {"0", "3 1 2 3", "5 -5 4 -2147483648 2147483647 1"}},
-        {"cutedge_cover",
-         CUTEDGE_COVER_BIN,
-         {{{{"n", s32, {"0", "-1"}}, {"m", s32}}}, {{{"a", s32, {"0"}}, {"b", s32}}, 1}},
-         {"1 0", "4 3 1 2 2 3 3 4", "4 4 1 2 2 3 3 1 3 4", "4 3 1 2 2 3 3 1"},
-         1},
-        {"trinomial",
-         TRINOMIAL_BIN,
-         {{{{"n", u32}, {"k", u32, {"4294967295"}}}}},
-         {"3 3", "0 0", "5 5", "2 5"}},
-        {"treebalance",
-         TREEBALANCE_BIN,
-         {{{{"n", s32}}}, {{{"parent", s64, {"-1"}}}, 0, -1}, {{{"value", s32}}, 0}},
-         {"3 0 0 5 2 1", "1 -7", "3 2 1 4 100 200", "4 0 1 2 1 2 3 4"}},
-        {"tiersum",
-         TIERSUM_BIN,
-         {{{{"n", u64, {"0", "4294967295"}}, {"m", u64}}}},
-         {"3 7", "1 0", "10 3"}},
-    };
+    std::vector<Program> all;
+    for (const table::Program& p : table::programs()) {
+        if (!p.grammar.empty()) all.push_back({p.name, p.bin, p.grammar, p.valid, p.fail_status});
+    }
     return all;
 }
 

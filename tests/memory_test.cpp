@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "program_table.h"
 
 namespace {
 
@@ -51,24 +52,28 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-std::string records(int n) {
-    std::string s = std::to_string(n) + " 2\n";
-    for (int i = 0; i < n; ++i) s += "1 1 ";
-    return s + "\n";
+// From the table of programs (tests/program_table.py): every program with a table sized by the
+// input.
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all = [] {
+        std::vector<Program> programs;
+        for (const table::Program& p : table::programs()) {
+            if (!p.memory) continue;
+            const table::Memory& m = *p.memory;
+            programs.push_back(
+                {p.name, p.bin, m.what, m.in, m.out, m.bytes, m.big_in, m.big_bytes});
+        }
+        return programs;
+    }();
+    return all;
 }
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = {
-        {"stickmax_table", STICKMAX_TABLE_BIN, "the length table", "100000 2 1 7\n",
-         std::string(50000, '1') + "\n", 400004, "100000000 2 1 7\n", 400000004},
-        {"stickmax_layered", STICKMAX_LAYERED_BIN, "the block of layers", "1000 1 1\n",
-         std::string(500, '1') + "\n", 500 * 12504, "100008 1 1\n", 50004ULL * 12504},
-        {"dotpair_buckets", DOTPAIR_BUCKETS_BIN, "the bucket table", records(1000), "1 1\n",
-         (6 * 1000 + 4) * 4, records(2000000), (6ULL * 2000000 + 4) * 4},
-        {"trinomial", TRINOMIAL_BIN, "the factorial table", "100000 100000\n", "916785168\n",
-         100001 * 8, "100000000 100000000\n", 100000001ULL * 8},
-    };
-    return all;
+// The memory check is the block `table`: a program that declares it has its row here.
+TEST(MemoryTable, NamesEveryProgramWithTheTableBlock) {
+    std::vector<std::string> names;
+    for (const Program& p : programs()) names.push_back(p.name);
+    EXPECT_EQ(names, table::kTableBlock) << "a program declaring the block table needs a memory "
+                                            "row in its problem.toml";
 }
 
 // Special contents: the file is bound to a device or a FIFO instead of one the case wrote.
@@ -462,16 +467,6 @@ void check_row(const Program& p, const Row& row) {
         expect_answer(run_on(row.host(enough), p.bin, p.in), p.out, 0);
     }
 }
-
-// A test whose body is a function, for tests registered one by one.
-class RowTest : public testing::Test {
-public:
-    explicit RowTest(std::function<void()> body) : body_(std::move(body)) {}
-    void TestBody() override { body_(); }
-
-private:
-    std::function<void()> body_;
-};
 
 // One test for every row and program, <row>/<program>, so that the program's label applies.
 const bool kRegistered = [] {

@@ -1,6 +1,7 @@
 // Every failure message of every program, pinned whole: the input (or the trouble the run is put
-// in), the one line on standard error, status 2 and nothing on standard output. One table for all
-// the programs, in the order of programs.txt, so that a message is pinned here and nowhere else.
+// in), the one line on standard error, status 2 and nothing on standard output. The messages are
+// each program's `messages` rows in its problem.toml (tests/program_table.py), pinned there and
+// nowhere else but the witnesses of the bounds in the problems' own tests.
 // Tokens are named as the input table calls them and positions count from 1 ("record 2 of 3"); a
 // token that runs straight on into bytes that are not white space ("3.5") takes the blame for the
 // failure there; unsigned tokens say that a leading minus wraps; a limit of the program's own says
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "program_table.h"
 
 namespace {
 
@@ -40,33 +42,6 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-const std::string kS32 = "an integer from -2147483648 to 2147483647";
-const std::string kS64 = "an integer from -9223372036854775808 to 9223372036854775807";
-const std::string kU32 = "an integer from 0 to 4294967295 (a leading minus wraps modulo 2^32)";
-const std::string kU64 =
-    "an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
-
-std::vector<Row> stick_rows(const std::string& limit, const std::string& too_many,
-                            const Row& refused) {
-    const std::string N = "N: expected an integer from -2147483648 to " + limit;
-    const std::string M = "M: expected " + kS32;
-    std::vector<Row> rows{
-        {"", N},
-        {too_many + " 1 1", N},
-        {"2147483648 1 1", N},
-        {"3.5 7", N},
-        {"3", M},
-        {"3 x", M},
-        {"3 2.5 1", M},
-        {"3 2 1", "digit 2 of 2: expected a digit from 0 to 9"},
-        {"3 2 1 10", "digit 2 of 2: expected a digit from 0 to 9"},
-        {"3 2 -1 1", "digit 1 of 2: expected a digit from 0 to 9"},
-        {"3 2 1.5 2", "digit 1 of 2: expected a digit from 0 to 9"},
-        refused,
-    };
-    return rows;
-}
-
 // The whole of stderr as row.err says, <M> matching the decimal figure the machine gives there.
 void expect_err(const std::string& err, const std::string& expected) {
     const std::size_t at = expected.find("<M>");
@@ -82,161 +57,19 @@ void expect_err(const std::string& err, const std::string& expected) {
     EXPECT_TRUE(same) << "stderr: " << err << "expected: " << expected;
 }
 
+// From the table of programs (tests/program_table.py), in the order of programs.txt.
 const std::vector<Program>& programs() {
     static const std::vector<Program> all = [] {
-        const std::string buckets_n =
-            "n: expected an integer from 0 to 1073741823 (the component arrays hold at most 2^30 - "
-            "1 records)";
-        const std::string buckets_record = "record %: expected two integers from 0 to 2147483647";
-        const std::string scan_n =
-            "n: expected an integer from -2147483648 to 200000 (the record arrays hold at most "
-            "200000 records)";
-        const std::string scan_record =
-            "record %: expected two integers from 0 to 4294967295 (a leading minus wraps modulo "
-            "2^32)";
-        const auto at = [](std::string message, const char* position) {
-            return message.replace(message.find('%'), 1, position);
-        };
-        const std::string rank_N = "N: expected an integer from 0 to 2147483647";
-        const std::string cover_n = "n: expected an integer from 1 to 2147483647";
-        const std::string cover_m = "m: expected an integer from 0 to 2147483647";
-        const std::string tree_n = "n: expected an integer from 1 to 2147483647";
-        const std::string tiers_n =
-            "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a "
-            "leading minus wraps "
-            "modulo 2^64)";
-        return std::vector<Program>{
-            {"stickmax_table", STICKMAX_TABLE_BIN, "3 1 7",
-             stick_rows(
-                 "1073741822 (the length table holds at most 2^30 - 1 entries)", "1073741823",
-                 {"100000000 1 1", "out of memory: 402097156 bytes asked for", kSmallSpace})},
-            {"stickmax_layered", STICKMAX_LAYERED_BIN, "3 1 7",
-             stick_rows("100008 (the layers hold totals up to 100006)", "100009",
-                        {"100008 1 1", "out of memory: 625250016 bytes asked for", kSmallSpace})},
-            {"dotpair_buckets",
-             DOTPAIR_BUCKETS_BIN,
-             "1 2 1 1",
-             {
-                 {"", buckets_n},
-                 {"-1 5", buckets_n},
-                 {"1073741824 5", buckets_n},
-                 {"2x 5", buckets_n},
-                 {"1", "K: expected " + kS64},
-                 {"1 9223372036854775808", "K: expected " + kS64},
-                 {"1 5.5 1 2", "K: expected " + kS64},
-                 {"2 5 1 2 -1 2", at(buckets_record, "2 of 2")},
-                 {"2 -5 1 2 3", at(buckets_record, "2 of 2")},
-                 {"2 5 1 2147483648 3 4", at(buckets_record, "1 of 2")},
-                 {"2 5 1 2.5 3 4", at(buckets_record, "1 of 2")},
-             }},
-            {"dotpair_scan",
-             DOTPAIR_SCAN_BIN,
-             "1 2 1 1",
-             {
-                 {"", scan_n},
-                 {"200001 5", scan_n},
-                 {"3.5 1", scan_n},
-                 {"-1", "K: expected " + kS64},
-                 {"1 5x 1 1", "K: expected " + kS64},
-                 {"3 5 1 2 4294967296 0", at(scan_record, "2 of 3")},
-                 {"1 5 -4294967296 0", at(scan_record, "1 of 1")},
-                 {"2 5 1 2.5 3 4", at(scan_record, "1 of 2")},
-                 {"2 5 1 2 3", at(scan_record, "2 of 2")},
-             }},
-            {"fracprod_closed",
-             FRACPROD_CLOSED_BIN,
-             "3",
-             {{"", "n: expected " + kS64},
-              {"9223372036854775808", "n: expected " + kS64},
-              {"x", "n: expected " + kS64}}},
-            {"fracprod_stepwise",
-             FRACPROD_STEPWISE_BIN,
-             "3",
-             {{"", "n: expected " + kS64}, {"-9223372036854775809", "n: expected " + kS64}}},
-            {"fracprod_deferred",
-             FRACPROD_DEFERRED_BIN,
-             "3",
-             {{"", "n: expected " + kU64},
-              {"18446744073709551616", "n: expected " + kU64},
-              {"-18446744073709551616", "n: expected " + kU64}}},
-            {"rankweight",
-             RANKWEIGHT_BIN,
-             "1 5",
-             {
-                 {"", rank_N},
-                 {"-1 5", rank_N},
-                 {"2147483648", rank_N},
-                 {"3.5 7", rank_N},
-                 {"3 1 x 2", "value 2 of 3: expected " + kS32},
-                 {"3 1 2", "value 3 of 3: expected " + kS32},
-                 {"1 2147483648", "value 1 of 1: expected " + kS32},
-                 {"3 1 2.5 7", "value 2 of 3: expected " + kS32},
-                 {"100000000", "out of memory: 67108864 bytes asked for", kSmallSpace},
-             }},
-            {"cutedge_cover",
-             CUTEDGE_COVER_BIN,
-             "2 1 1 2",
-             {
-                 {"", cover_n},
-                 {"0 0", cover_n},
-                 {"3.5 7", cover_n},
-                 {"3", cover_m},
-                 {"3 -1", cover_m},
-                 {"3 2147483648", cover_m},
-                 {"3 1.5 1 2", cover_m},
-                 {"3 2 1 4 2 3", "edge 1 of 2: expected two vertex numbers from 1 to 3"},
-                 {"3 2 1 2 2", "edge 2 of 2: expected two vertex numbers from 1 to 3"},
-                 {"3 2 1 2.5 2 3", "edge 1 of 2: expected two vertex numbers from 1 to 3"},
-             }},
-            {"trinomial",
-             TRINOMIAL_BIN,
-             "3 3",
-             {
-                 {"", "n: expected " + kU32},
-                 {"4294967296 0", "n: expected " + kU32},
-                 {"-4294967296 0", "n: expected " + kU32},
-                 {"3.5 7", "n: expected " + kU32},
-                 {"3", "k: expected " + kU32},
-                 {"3 4294967296", "k: expected " + kU32},
-                 {"100000000 5", "out of memory: 802097160 bytes asked for", kSmallSpace},
-                 // More than the machine has: refused by the memory check before anything is
-                 // mapped.
-                 {"4294967295 5",
-                  "out of memory: the factorial table needs 34359738368 bytes, <M> are available",
-                  kSmallSpace},
-             }},
-            {"treebalance",
-             TREEBALANCE_BIN,
-             "1 5",
-             {
-                 {"", tree_n},
-                 {"0", tree_n},
-                 {"1.5", tree_n},
-                 {"3.5 7", tree_n},
-                 {"3 0 3 1 2 3", "parent 2 of 2: expected a node number from 0 to 2"},
-                 {"3 0", "parent 2 of 2: expected a node number from 0 to 2"},
-                 {"3 0.5 0 1", "parent 1 of 2: expected a node number from 0 to 2"},
-                 {"3 0 0.5 1 2 3", "parent 2 of 2: expected a node number from 0 to 2"},
-                 {"3 0 0 1.5 2 3", "value 1 of 3: expected " + kS32},
-                 {"2 0", "value 1 of 2: expected " + kS32},
-                 {"2 0 5 x", "value 2 of 2: expected " + kS32},
-                 {"2 0 5.5 1", "value 1 of 2: expected " + kS32},
-                 {"1 2147483648", "value 1 of 1: expected " + kS32},
-             }},
-            {"tiersum",
-             TIERSUM_BIN,
-             "3 7",
-             {
-                 {"", tiers_n},
-                 {"0 5", tiers_n},
-                 {"4294967295 0", tiers_n},
-                 {"-1 0", tiers_n},
-                 {"3.5 7", tiers_n},
-                 {"3", "m: expected " + kU64},
-                 {"3 x", "m: expected " + kU64},
-                 {"3 18446744073709551616", "m: expected " + kU64},
-             }},
-        };
+        std::vector<Program> programs;
+        for (const table::Program& p : table::programs()) {
+            if (!p.answered) continue;
+            std::vector<Row> rows;
+            for (const table::Message& m : p.messages) {
+                rows.push_back({m.in, m.err, m.small_space ? kSmallSpace : RunOptions{}});
+            }
+            programs.push_back({p.name, p.bin, *p.answered, rows});
+        }
+        return programs;
     }();
     return all;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "reader_tokens.h"
 
 namespace {
 
@@ -277,55 +278,8 @@ Outcome run_in_pieces(const std::vector<std::string>& pieces, bool from_file = f
                        {.input = ended ? Input::pipe : Input::held_open, .paced = sizes});
 }
 
-// Awkward tokens: signs, leading zeros, values one past the 32-bit and the 64-bit range on either
-// side, digit runs past 2^64 (which must not wrap into range), glued non-digits, a 0 byte.
-const std::string kTokens[] = {"+5",
-                               "-0",
-                               "+0",
-                               "007",
-                               "-007",
-                               "00000000000000000000000000000000000002147483647",
-                               "-00000000000000000000000000000000000002147483648",
-                               "2147483647",
-                               "2147483648",
-                               "-2147483648",
-                               "-2147483649",
-                               "4294967296",
-                               "-4294967296",
-                               "4294967301",
-                               "9223372036854775807",
-                               "9223372036854775808",
-                               "-9223372036854775808",
-                               "-9223372036854775809",
-                               "18446744073709551615",
-                               "18446744073709551616",
-                               "18446744073709551621",
-                               "-18446744073709551611",
-                               "99999999999999999999",
-                               "1844674407370955161600000005",
-                               "12345678",
-                               "123456789",
-                               "1234567890",
-                               "-",
-                               "+",
-                               "+-5",
-                               "--5",
-                               "-+5",
-                               "- 5",
-                               "12x",
-                               "5-3",
-                               "0x10",
-                               "1.5",
-                               "1e5",
-                               "x",
-                               "\x01",
-                               "\xa0"
-                               "5",
-                               std::string("\0", 1),
-                               std::string("5\0", 2),
-                               "\t\v\f\r\n7",
-                               "7\r\n",
-                               ""};
+// The tokens of the shared reader's tests, around 5.
+const std::vector<std::string> kTokens = reader_tokens('5');
 
 TEST_F(Rankweight, ReadsExactlyWhatExtractionReads) {
     for (const std::string& t : kTokens) {

@@ -308,6 +308,21 @@ std::vector<int> digits_for(unsigned mask, std::mt19937& rng) {
     return list;
 }
 
+// The limits on N, kMaxEntries - 1 and kTop + 2 in the sources.
+TEST(StickmaxTable, NBound) {
+    expect_witness(kTable, {"1073741822 1 x", "digit 1 of 1: expected a digit from 0 to 9"},
+                   {"1073741823 1 1",
+                    "N: expected an integer from -2147483648 to 1073741822 (the length table holds "
+                    "at most 2^30 - 1 entries)"});
+}
+
+TEST(StickmaxLayered, NBound) {
+    expect_witness(kLayered, {"100008 1 x", "digit 1 of 1: expected a digit from 0 to 9"},
+                   {"100009 1 1",
+                    "N: expected an integer from -2147483648 to 100008 (the layers hold totals up "
+                    "to 100006)"});
+}
+
 // Every set of costs has its own table step, which writes seven entries a pass and the rest one
 // by one: N = 7 .. 13 ends the table at every place in a pass, N near 6 the first entries alone.
 // Answers of 65536 digits and more cross the blocks the digits go out in, where the rest is one

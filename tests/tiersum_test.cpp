@@ -45,6 +45,18 @@ TEST_P(Tiersum, Cases) { expect_case(kTiersum, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, Tiersum, testing::ValuesIn(kCases), row_name<Case>);
 
+// The limit on n, kLargestN in the source.
+TEST_F(Tiersum, NBound) {
+    expect_witness(
+        kTiersum,
+        {"4294967294 x",
+         "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo "
+         "2^64)"},
+        {"4294967295 0",
+         "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading "
+         "minus wraps modulo 2^64)"});
+}
+
 // The closed form over 128-bit integers: exact for the n and q used here, then reduced mod 2^64.
 std::uint64_t model(std::uint64_t n, std::uint64_t m) {
     const i128 N = n, q = m / n, r = m % n;

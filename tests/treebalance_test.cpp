@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "case_table.h"
+#include "reader_tokens.h"
 
 namespace {
 
@@ -107,48 +108,7 @@ void expect_model(const std::string& in) {
 // The program's own reader must take and refuse exactly what `>>` does: as n and as a value
 // (int), and as a parent (long long); a token glued to a non-digit leaves it for the next read.
 TEST_F(Treebalance, ReadsTokensAsStreamExtraction) {
-    const std::string tokens[] = {
-        "1",
-        "+1",
-        "-1",
-        "01",
-        "0000000001",
-        "00000000000000000000000000001",
-        "-0",
-        "+0",
-        "0",
-        "1x",
-        "1.5",
-        "1e3",
-        "0x1",
-        "+",
-        "-",
-        "+-1",
-        "-+1",
-        "- 1",
-        "++1",
-        "",
-        " ",
-        "x",
-        "x1",
-        "\t1",
-        "\r\n1\r\n",
-        "\v\f1",
-        "\xa0"
-        "1",
-        std::string("\0 1", 3),
-        "2147483647",
-        "2147483648",
-        "-2147483648",
-        "-2147483649",
-        "4294967297",
-        "9223372036854775807",
-        "9223372036854775808",
-        "-9223372036854775808",
-        "-9223372036854775809",
-        "99999999999999999999",
-    };
-    for (const std::string& tok : tokens) {
+    for (const std::string& tok : reader_tokens('1')) {
         expect_model(tok + " 0 5 7");
         expect_model("2 " + tok + " 5 7");
         expect_model("2 0 " + tok + " 7");

@@ -6,8 +6,9 @@
 // Time O(n) (n = 4294967294: 4.3 * 10^9 passes), memory O(1).
 // Widths: everything is unsigned 64-bit and wraps modulo 2^64 on purpose (S does for large n);
 // the loop counter is 32 bits wide, so n is at most 2^32 - 2, n(n+1) < 2^64 and T is exact.
-// Tests: tests/tiersum_test.cpp (a closed form over 128-bit integers), tests/malformed_test.cpp,
-// tests/io_test.cpp.
+// Tests: tests/tiersum_test.cpp (a closed form over 128-bit integers); and those of every
+// program, from its rows in tiersum/problem.toml: tests/io_test.cpp, glued_bytes_test.cpp,
+// malformed_test.cpp, limits_test.cpp and messages_test.cpp.
 // Source: direct summation of the loop, strength-reduced into independent lanes; the
 // closed form for the rest.
 // Status: verified by models (Tests), planted faults (tests/mutants/tiersum/) and fuzzing.
@@ -32,6 +33,7 @@ namespace {
 constexpr const char* kProgram = "tiersum";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -78,6 +80,7 @@ void finish_output() {
 }
 // ---- block common: end ----
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -95,8 +98,8 @@ bool read_token(T& v) {
 }
 // ---- block token: end ----
 
-constexpr unsigned long long kLargestN =
-    4294967294;  // 2^32 - 2: the 32-bit counter still passes it
+// 2^32 - 2: the 32-bit counter still passes it
+constexpr unsigned long long kLargestN = 4294967294;
 static_assert(kLargestN < (1ULL << 32), "n(n+1) < 2^64, so T needs no wrap");
 
 // The loop sum, one pass per i. The passes are dealt round to kLanes lanes, lane l taking
@@ -183,6 +186,7 @@ unsigned long long loop_sum(unsigned long long n) {
 unsigned long long loop_sum(unsigned long long n) { return loop_sum_portable(n); }
 #endif
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -281,6 +285,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {
@@ -309,14 +314,20 @@ int main(int argc, char**) {
     check_arguments(argc);
     use_own_buffers();
     unsigned long long n, m;
-    constexpr const char* kN =
-        "n: expected an integer from 1 to 4294967294 (the loop counter is 32 bits wide; a leading "
-        "minus wraps modulo 2^64)";
+    const auto fail_n = [] {
+        fail(
+            "n: expected an integer from 1 to %llu (the loop counter is 32 bits wide; a leading "
+            "minus wraps modulo 2^64)",
+            kLargestN);
+    };
     constexpr const char* kM =
         "m: expected an integer from 0 to 18446744073709551615 (a leading minus wraps modulo 2^64)";
-    if (!read_token(n) || n == 0 || n > kLargestN) fail("%s", kN);
+    if (!read_token(n) || n == 0 || n > kLargestN) fail_n();
     const bool n_runs_on = runs_on();
-    if (!read_token(m)) fail("%s", n_runs_on ? kN : kM);
+    if (!read_token(m)) {
+        if (n_runs_on) fail_n();
+        fail("%s", kM);
+    }
     const unsigned long long q = m / n;
     const unsigned long long r = m % n;
     const unsigned long long S = loop_sum(n);

@@ -10,8 +10,10 @@
 // are kept modulo 2^32; the difference wraps modulo 2^32 and so does its magnitude (|-2^31| stays
 // -2^31). The total wraps modulo 2^64, kept unsigned and written as signed. Node numbers and list
 // positions stay below 2^31.
-// Tests: tests/treebalance_test.cpp (exact cases, parent-chain models, deep chains); the failure
-// shape also in tests/malformed_test.cpp.
+// Tests: tests/treebalance_test.cpp (exact cases, parent-chain models, deep chains, the shared
+// reader by tests/reader_tokens.h); and those of every program, from its rows in
+// treebalance/problem.toml: tests/io_test.cpp, glued_bytes_test.cpp, malformed_test.cpp,
+// limits_test.cpp and messages_test.cpp.
 // Source: depth-first traversal of a rooted tree over children lists built by counting.
 // Status: verified by models (Tests), planted faults (tests/mutants/treebalance/) and fuzzing.
 // Build: g++ -std=c++20 -O2 -o treebalance treebalance.cpp (C++20, this file alone).
@@ -38,6 +40,7 @@ namespace {
 constexpr const char* kProgram = "treebalance";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -85,6 +88,7 @@ void finish_output() {
 // ---- block common: end ----
 
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -182,6 +186,7 @@ void use_own_buffers() {
 // ---- block io: end ----
 
 // ---- block reader: begin (a copy of blocks/reader.inc, written by tools/blocks) ----
+// Needs: <bit> <cstring>; blocks: io
 // Standard input goes through a buffer of our own that takes what one read(2) returns, so an
 // answer never waits on input past its last token. read_integer accepts and rejects exactly what
 // formatted extraction into a long long does: leading C-locale white space, an optional sign,
@@ -262,6 +267,7 @@ bool read_integer(long long& out) {
 }
 // ---- block reader: end ----
 // ---- block reader_next: begin (a copy of blocks/reader_next.inc, written by tools/blocks) ----
+// Needs: blocks: reader
 // Whether the token just read runs straight on into a byte that is not white space, as the 3 of
 // "3.5" does: a token that then fails to read is part of this one, which its message names.
 // read_integer leaves input_at at the byte after the token, or at input_filled at the end.
@@ -395,6 +401,7 @@ void solve() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {

@@ -8,8 +8,10 @@
 // Widths: values, inverses and factors are below m < 2^32 and stored in 32 bits, and every
 // product of two is formed in 64 bits; n + 1, 2j and the table index are 64-bit where they could
 // pass 2^32.
-// Tests: tests/trinomial_test.cpp (a direct expansion of the polynomial), tests/malformed_test.cpp,
-// tests/io_test.cpp.
+// Tests: tests/trinomial_test.cpp (a direct expansion of the polynomial, and builds with small
+// moduli); and those of every program, from its rows in trinomial/problem.toml:
+// tests/io_test.cpp, glued_bytes_test.cpp, malformed_test.cpp, limits_test.cpp,
+// messages_test.cpp and memory_test.cpp.
 // Source: the binomial expansion of (1 + x + x^2)^n; binomials modulo a composite from
 // factorials split into a unit part and prime exponents, extended Euclid, Barrett reduction.
 // Status: verified by models (Tests), planted faults (tests/mutants/trinomial/) and fuzzing.
@@ -41,6 +43,7 @@ namespace {
 constexpr const char* kProgram = "trinomial";
 
 // ---- block common: begin (a copy of blocks/common.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdarg> <cstdio> <cstdlib> <cstring> <iostream> <unistd.h>
 // A failure is one line "<program>: <what>" on standard error and exit status 2. The line is built
 // in a fixed buffer, so that running out of memory can be reported too, and the process ends
 // without flushing standard output, so that no partial answer leaves it.
@@ -88,6 +91,7 @@ void finish_output() {
 // ---- block common: end ----
 
 // ---- block table: begin (a copy of blocks/table.inc, written by tools/blocks) ----
+// Needs: <algorithm> <cerrno> <cstdio> <cstring> <fcntl.h> <sys/stat.h> <unistd.h>; blocks: common
 // A table sized by the input is refused before it is touched when the machine cannot give it and
 // what the process needs beside it (its page tables, 1/512 of it, and kProcessBytes for the rest).
 // What the machine can give is the least of: the memory /proc/meminfo reports available plus free
@@ -100,10 +104,12 @@ void finish_output() {
 // check up. The figures are tested in tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
-constexpr unsigned long long kMostBytes = 1ULL
-                                          << 62;  // a larger usage or cache figure is not believed
-constexpr std::size_t kLineBytes = 4096;          // a longer line is passed over
-constexpr std::size_t kReadBytes = 1 << 20;       // of one file; the rest is not read
+// A larger usage or cache figure is not believed
+constexpr unsigned long long kMostBytes = 1ULL << 62;
+// A longer line is passed over
+constexpr std::size_t kLineBytes = 4096;
+// The most read of one file; the rest is not read
+constexpr std::size_t kReadBytes = 1 << 20;
 
 unsigned long long add_sat(unsigned long long a, unsigned long long b) {
     return a > kNoLimit - b ? kNoLimit : a + b;
@@ -353,6 +359,7 @@ void check_table(unsigned long long bytes, const char* what) {
 }
 // ---- block table: end ----
 // ---- block token: begin (a copy of blocks/token.inc, written by tools/blocks) ----
+// Needs: <cctype> <iostream>; blocks: common
 // Reads the next token into v: false when it is missing or malformed (a read error fails at once).
 template <typename T>
 bool read_token(T& v) {
@@ -480,6 +487,7 @@ unsigned long long last_multiple(unsigned long long lo, unsigned long long hi) {
 }
 
 // ---- block hugepages: begin (a copy of blocks/hugepages.inc, written by tools/blocks) ----
+// Needs: <cstdint> <sys/mman.h>; blocks: common
 constexpr std::size_t kHugePage = std::size_t{1} << 21;
 
 // Fresh pages for a table sized by the input, which lives as long as the mapping. Where the
@@ -593,6 +601,7 @@ void build(unsigned long long n) {
     }
 }
 // ---- block io: begin (a copy of blocks/io.inc, written by tools/blocks) ----
+// Needs: <cerrno> <cstring> <iostream> <new> <poll.h> <unistd.h>; blocks: common
 // Standard input and output may be non-blocking (a parent, or another process sharing the open
 // file, can set O_NONBLOCK): a read or write that would block waits in poll(2) until the
 // descriptor is ready, and one that a signal interrupts is made again. Any other error is a
@@ -691,6 +700,7 @@ void use_own_buffers() {
 }  // namespace
 
 // ---- block new: begin (a copy of blocks/new.inc, written by tools/blocks) ----
+// Needs: <cstdlib> <new>; blocks: common
 // Every allocation goes through here, so a refused one ends as a failure that names its size,
 // never as an exception.
 void* operator new(std::size_t bytes) {

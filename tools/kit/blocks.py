@@ -4,9 +4,15 @@ and copied into every solver that declares it. A solver declares a block by its 
     // ---- block NAME: begin ...
     // ---- block NAME: end ----
 
-and the copy is everything from the begin line to the end line, both included, the same bytes as
-the master. Each solver stays one file that builds alone; the masters only spare the hand copying.
-The solvers are the programs of programs.txt."""
+and the copy is everything from the begin line to the end line, both included: the same bytes as
+the master but for the begin line, which says in the master that it is the master and in a copy
+that it is a copy. The line after it may declare what the block needs in the solver,
+
+    // Needs: <header> ...; blocks: NAME ...     (either part may be left out)
+
+the headers it uses, which the solver must include, and the blocks it calls, which the solver must
+declare before it. Each solver stays one file that builds alone; the masters only spare the hand
+copying. The solvers are the programs of programs.txt."""
 import difflib
 import os
 import re
@@ -17,6 +23,25 @@ from kit.problems import ROOT, SOLVERS
 MASTERS = os.path.join(ROOT, "blocks")
 IN_EVERY_SOLVER = ("common", "io", "new")
 MARKER = re.compile(r"^// ---- block ([a-z_]+): (begin|end)\b.*$")
+NEEDS = re.compile(
+    r"^// Needs: (<[^<>\s]+>(?: <[^<>\s]+>)*)?(?:(?:; )?blocks: ([a-z_]+(?: [a-z_]+)*))?$"
+)
+INCLUDE = re.compile(r"^#include <([^<>]+)>", re.M)
+
+
+def master_begin(name):
+    return f"// ---- block {name}: begin (the master, which tools/blocks write copies) ----\n"
+
+
+def copy_begin(name):
+    return (
+        f"// ---- block {name}: begin (a copy of blocks/{name}.inc, written by tools/blocks) ----\n"
+    )
+
+
+def copy_of(name, master):
+    """What a solver holds of block NAME: the master under the begin line of a copy."""
+    return copy_begin(name) + master.split("\n", 1)[1]
 
 
 class BlockError(Exception):
@@ -101,8 +126,47 @@ def masters():
                 raise BlockError(
                     f"{master_path(name)}: holds exactly block {name}, its markers included"
                 )
+            if not text.startswith(master_begin(name)):
+                raise BlockError(
+                    f"{master_path(name)}:1: expected the begin line of a master, "
+                    f"{master_begin(name).strip()}"
+                )
+            needs(name, text)
             found[name] = text
     return found
+
+
+def needs(name, master):
+    """(headers, blocks) that the master declares it needs on its second line."""
+    second = (master.split("\n")[1:2] or [""])[0]
+    if not second.startswith("// Needs:"):
+        return [], []
+    m = NEEDS.match(second)
+    if not m or not (m.group(1) or m.group(2)):
+        raise BlockError(
+            f"{master_path(name)}:2: expected '// Needs: <header> ...; blocks: NAME ...', "
+            f"not '{second}'"
+        )
+    return re.findall(r"<([^<>]+)>", m.group(1) or ""), (m.group(2) or "").split()
+
+
+def unmet(source, text, blocks, found):
+    """[(line, message)] of what the blocks a solver declares need and it lacks."""
+    included = set(INCLUDE.findall(text))
+    out = []
+    for name, (start, _, _) in blocks.items():
+        if name not in found:
+            continue
+        headers, others = needs(name, found[name])
+        for header in headers:
+            if header not in included:
+                out.append(
+                    (start + 1, f"block {name} needs <{header}>, which {source} does not include")
+                )
+        for other in others:
+            if other not in blocks or blocks[other][0] > start:
+                out.append((start + 1, f"block {name} needs block {other} declared before it"))
+    return out
 
 
 def declared():
@@ -138,10 +202,13 @@ def first_difference(name, source, start, master, copy):
 
 def check():
     """[(source, line, message)] of every copy that differs from its master, every block without
-    a master, every master no solver declares and every solver without the blocks all have."""
+    a master, every master no solver declares, every solver without the blocks all have, and every
+    header or block a declared block needs that its solver lacks."""
     found, problems = masters(), []
     used = set()
     for source, blocks in declared().items():
+        for line, message in unmet(source, read(source), blocks, found):
+            problems.append((source, line, f"{source}:{line}: {message}\n"))
         for name in IN_EVERY_SOLVER:
             if name not in blocks:
                 problems.append((source, 1, f"{source}: lacks block {name}\n"))
@@ -156,14 +223,24 @@ def check():
                         f"{master_path(name)} (tools/blocks adopt {name} PROGRAM makes it)\n",
                     )
                 )
-            elif text != found[name]:
-                diff, line = first_difference(name, source, start, found[name], text)
+            elif text != copy_of(name, found[name]):
+                diff, line = first_difference(name, source, start, copy_of(name, found[name]), text)
                 problems.append((source, line, diff))
     for name in sorted(set(found) - used):
         problems.append(
             (master_path(name), 1, f"{master_path(name)}: no solver declares block {name}\n")
         )
     return problems
+
+
+def unmet_all():
+    """[(source, line, message)] of what the declared blocks need and their solvers lack."""
+    found = masters()
+    return [
+        (source, line, f"{source}:{line}: {message}\n")
+        for source, blocks in declared().items()
+        for line, message in unmet(source, read(source), blocks, found)
+    ]
 
 
 def write():
@@ -177,7 +254,7 @@ def write():
                 raise BlockError(
                     f"{source}:{start + 1}: block {name} has no master {master_path(name)}"
                 )
-            new[start:end] = found[name].splitlines(keepends=True)
+            new[start:end] = copy_of(name, found[name]).splitlines(keepends=True)
         if new != lines:
             write_file(source, "".join(new))
             changed.append(source)
@@ -191,7 +268,7 @@ def adopt(name, program):
     if name not in blocks:
         raise BlockError(f"{source} has no block {name}")
     path = master_path(name)
-    text = blocks[name][2]
+    text = master_begin(name) + blocks[name][2].split("\n", 1)[1]
     if os.path.exists(os.path.join(ROOT, path)) and read(path) == text:
         return False
     write_file(path, text)

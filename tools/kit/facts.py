@@ -284,6 +284,7 @@ def _problem(root, name, programs):
         names.append(program)
         source = f"{name}/{program}.cpp"
         bounds += [_bound(b, program, source, root) for b in table.tables("bound", required=False)]
+        table.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
         table.done()
     if names != programs:
         top.fail(
@@ -403,6 +404,7 @@ def _problem(root, name, programs):
             table.fail(f"case '{c.name}' appears twice", "name")
         cases.append(c)
     bench.done()
+    top.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
     top.done()
     return Problem(
         name,
