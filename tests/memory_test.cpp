@@ -526,6 +526,10 @@ std::string refusal(const Program& p, u64 bytes, u64 available) {
 
 void check_row(const Program& p, const Row& row) {
     if (const std::string trouble = namespace_trouble(); !trouble.empty()) GTEST_SKIP() << trouble;
+#ifdef SANITIZED_BUILD
+    if (row.host(0).open_files != 0)
+        GTEST_SKIP() << "the sanitizers' run time opens descriptors of its own";
+#endif
     if (!row.limits) {
         const Outcome run = run_on(row.host(0), p.bin, p.in);
         EXPECT_FALSE(run.timed_out) << "waited on a file";
