@@ -113,8 +113,7 @@ bool waits_in_read(pid_t pid) {
     FILE* f = std::fopen(path, "r");
     if (f == nullptr) return false;
     char state = 0;
-    // pid (comm) state: the name may hold spaces and parentheses, so the state follows the last
-    // ')'.
+    // "pid (name) state ...", where the name may hold any byte: the state follows the last ')'.
     char line[512];
     const bool got = std::fgets(line, sizeof line, f) != nullptr;
     std::fclose(f);
