@@ -99,7 +99,8 @@ void finish_output() {
 // run while it is filled. A limit or MemAvailable that cannot be read, or does not read as one
 // number, limits nothing; such a usage, cache or free swap figure counts as 0. Sums saturate. Only
 // regular files are read, without waiting and only up to kReadBytes, so that no file can hold the
-// check up. The figures are tested in tests/memory_test.cpp.
+// check up, and one at a time, so that one free descriptor is enough. The figures are tested in
+// tests/memory_test.cpp.
 constexpr unsigned long long kNoLimit = ~0ULL;
 constexpr unsigned long long kProcessBytes = 4ULL << 20;
 // A larger usage or cache figure is not believed
@@ -272,8 +273,13 @@ void unescape(char* s) {
 
 // The least room left by the limits of one hierarchy, cgroup v2 (`v2`) or v1's memory controller,
 // for the process in the cgroup at `own`: the mount is found in /proc/self/mountinfo, or where
-// that cannot be read, at the usual places.
+// that cannot be read, at the usual places. Mountinfo is read whole and closed before the first
+// cgroup file is opened, so that the check needs only one free descriptor.
 unsigned long long hierarchy_room(const char* own, bool v2) {
+    // The hierarchy root and mount point of each of its mounts, as "root\0point\0": each pair is
+    // shorter than its line, so all of them fit in what one file may give.
+    static char mounts[kReadBytes];
+    std::size_t used = 0;
     char dir[kLineBytes + 1];
     unsigned long long room = kNoLimit;
     // The directory of the cgroup `own` under a mount of hierarchy root `root` at `point`.
@@ -306,8 +312,18 @@ unsigned long long hierarchy_room(const char* own, bool v2) {
             return;
         unescape(field[3]);
         unescape(field[4]);
-        take(field[3], field[4]);
+        const std::size_t root = std::strlen(field[3]) + 1, point = std::strlen(field[4]) + 1;
+        if (root + point > sizeof mounts - used) return;
+        std::memcpy(mounts + used, field[3], root);
+        std::memcpy(mounts + used + root, field[4], point);
+        used += root + point;
     });
+    for (std::size_t at = 0; at < used;) {
+        const char* root = mounts + at;
+        const char* point = root + std::strlen(root) + 1;
+        take(root, point);
+        at = static_cast<std::size_t>(point - mounts) + std::strlen(point) + 1;
+    }
     if (!read) {
         if (v2) {
             take("/", "/sys/fs/cgroup");

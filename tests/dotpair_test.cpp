@@ -2,7 +2,7 @@
 // prints, the exact 64-bit test of the buckets, the 32-bit wrap of the scan, bad input), the
 // message forms, and fixed-seed comparisons of each with a brute-force model of its own selection
 // rule, of the scan's vector blocks with a hit planted in every place, and of the two solvers with
-// each other where they agree. Every answer is checked on both builds of each solver.
+// each other where they agree. Every answer is checked on every build of each solver.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,9 +20,10 @@ namespace {
 const std::string kBuckets = DOTPAIR_BUCKETS_BIN;
 const std::string kScan = DOTPAIR_SCAN_BIN;
 // Each solver also built without its run-time clones: the portable path, where the builds above
-// take the vector path this processor has. Both must give the same bytes.
+// take the vector path this processor has; the scan also without the vectoriser. All must give the
+// same bytes.
 const std::string kBucketBuilds[] = {kBuckets, DOTPAIR_BUCKETS_PORTABLE_BIN};
-const std::string kScanBuilds[] = {kScan, DOTPAIR_SCAN_PORTABLE_BIN};
+const std::string kScanBuilds[] = {kScan, DOTPAIR_SCAN_PORTABLE_BIN, DOTPAIR_SCAN_SCALAR_BIN};
 
 void expect_builds(std::span<const std::string> builds, const std::string& in,
                    const std::string& out) {
@@ -34,6 +35,14 @@ void expect_builds(std::span<const std::string> builds, const std::string& in,
 
 // One input, the answer of each solver: the bytes it prints, or kBad for bad input.
 constexpr const char* kBad = nullptr;
+
+// 77 records of even components but record 5, the first row of the scan's second group (a odd,
+// b = 0), and record 19, its only partner, in the group's first block of 64 partners.
+std::string zero_b_first_row() {
+    std::string in = "77 15\n";
+    for (int i = 1; i <= 77; ++i) in += i == 5 ? "3 0\n" : i == 19 ? "5 2\n" : "2 2\n";
+    return in;
+}
 
 struct BothCase {
     const char* name;
@@ -51,6 +60,8 @@ const BothCase kCases[] = {
     {"own bucket is the first looked into", "3 13\n2 3\n3 2\n0 1\n", "1 1\n", "1 1\n"},
     {"partners of equal residues by index", "3 1000\n1 1\n451 549\n2 998\n", "1 2\n", "1 2\n"},
     {"b = 0 record, partners by index", "3 5\n1 0\n5 9\n5 7\n", "1 2\n", "1 2\n"},
+    {"b = 0 on a group's first row, its partner in a block", zero_b_first_row(), "5 19\n",
+     "5 19\n"},
     {"a record with itself before a later one", "2 2\n1 1\n1 1\n", "1 1\n", "1 1\n"},
     {"the pairs before it give 2, 3, 4, 5 and 7", "3 10\n1 1\n2 1\n3 1\n", "3 3\n", "3 3\n"},
     {"largest exact sum", "1 9223372028264841218\n2147483647 2147483647\n", "1 1\n", "1 1\n"},

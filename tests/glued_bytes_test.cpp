@@ -2,7 +2,8 @@
 // a token, for every program's reader. Extraction takes the digits and stops there: glued to the
 // last token a program needs, the byte is never read and the answer is that of the instance
 // without it; glued to an earlier one, the next token starts with it and is malformed, which ends
-// the run as a letter glued there would: the message names the token the byte runs on from.
+// the run as a letter glued there would: the message names the token the byte runs on from. A
+// white-space byte there instead ends the token, as a space does.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,6 +58,22 @@ void check(const Instance& instance) {
                 expect_bad_input(instance.path, r);
                 EXPECT_EQ(r.err, run_program(instance.path, instead).err);
             }
+        }
+    }
+    // Every white-space byte ends a token as a space does: a malformed token after it is named
+    // as itself, never as part of the token before.
+    for (const char space : {'\t', '\n', '\v', '\f', '\r'}) {
+        for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+            std::string in, spaced;  // token at + 1 malformed, after `space`; after a space
+            for (std::size_t i = 0; i < tokens.size(); ++i) {
+                const std::string token = i == at + 1 ? "x" : tokens[i];
+                in += (i == 0 ? "" : i == at + 1 ? std::string(1, space) : " ") + token;
+                spaced += (i == 0 ? "" : " ") + token;
+            }
+            SCOPED_TRACE("stdin: " + in);
+            const Outcome r = run_program(instance.path, in);
+            expect_bad_input(instance.path, r);
+            EXPECT_EQ(r.err, run_program(instance.path, spaced).err);
         }
     }
 }

@@ -1,13 +1,14 @@
 // The programs as processes: an answer that cannot be written, input that cannot be read, a pipe
-// that stays open, an argument, and memory that is refused. One table of every program (its
-// `example` in its problem.toml, tests/program_table.py): a small instance (ending in white space,
-// so that its last token is complete) and its answer.
+// that stays open, a read that a signal interrupts, an argument, and memory that is refused. One
+// table of every program (its `example` in its problem.toml, tests/program_table.py): a small
+// instance (ending in white space, so that its last token is complete) and its answer.
 #include <gtest/gtest.h>
 
 #include <elf.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -150,6 +151,27 @@ TEST_P(Io, ReadErrorAfterAnyByteIsAFailure) {
                        "cannot read the input: Input/output error");
     }
     expect_answer(run_program(p.bin, digits_last), t.out, 0);
+}
+
+// A signal handled without SA_RESTART (by a preloaded library's handler) that comes while a read
+// waits for input, before the first byte, after a token and inside the last one: the read fails
+// with EINTR and is made again.
+TEST_P(Io, ReadInterruptedBySignalIsMadeAgain) {
+    const Program& p = GetParam();
+    const Instance& t = kLongLastToken.at(p.name);
+    const std::size_t last = last_token(t.in);
+    // The sanitizers' run time must otherwise be the first library loaded.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const Outcome r =
+        run_program(p.bin, t.in,
+                    {.input_pauses = {0, last, last + 1},
+                     .pause_seconds = 0,
+                     .pause_signal = SIGUSR1,
+                     .environment = {std::string("LD_PRELOAD=") + NO_RESTART_LIBRARY,
+                                     std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+                                         (asan != nullptr && *asan != '\0' ? ":" : "") +
+                                         "verify_asan_link_order=0"}});
+    expect_answer(r, t.out, 0);
 }
 
 TEST_P(Io, AnyArgumentIsAUsageErrorWithoutReadingInput) {

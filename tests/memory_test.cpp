@@ -1,9 +1,10 @@
 // The check that refuses a table the machine cannot give, against the figures it reads. Each run
 // starts a program in a private user and mount namespace where /proc/meminfo, /proc/self/cgroup,
 // /proc/self/mountinfo and /sys/fs/cgroup are files the case wrote: cgroup v1 and v2 layouts,
-// limits on ancestors, page cache, huge, garbage and missing figures, files that never end. A
-// layout that leaves some room is run twice: one step below what the table needs, where the whole
-// refusal line with both figures is compared, and at what it needs, where the program answers.
+// limits on ancestors, page cache, huge, garbage and missing figures, escaped paths, long lines
+// and files, files that never end, and one free descriptor. A layout that leaves some room is run
+// twice: one step below what the table needs, where the whole refusal line with both figures is
+// compared, and at what it needs, where the program answers.
 // What a table needs: its bytes, its page tables (1/512 of it) and 4 MiB for the rest of the
 // process.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +88,8 @@ struct Host {
     std::string cgroup = "0::/\n";
     std::string mountinfo;
     std::map<std::string, std::string> files;  // under /sys/fs/cgroup
+    // The program's limit of open descriptors, only 0, 1 and 2 open at its start; 0 keeps ours.
+    rlim_t open_files = 0;
 };
 
 const std::string kMounts =
@@ -187,6 +191,15 @@ const std::vector<Row> kRows = {
          return h;
      },
      true, true},
+    {"meminfo: free swap counts, not all of it",
+     [](u64 room) {
+         Host h = v2_host("/");
+         h.meminfo =
+             "MemTotal:       32768000 kB\nMemAvailable:   " + std::to_string(room / 1024 - 3000) +
+             " kB\nSwapTotal:      67108864 kB\nSwapFree:          3000 kB\n";
+         return h;
+     },
+     true, true},
     {"meminfo: no SwapFree line counts as no swap",
      [](u64 room) {
          Host h = v2_host("/");
@@ -285,6 +298,65 @@ const std::vector<Row> kRows = {
          v2(h, "unified/job", std::to_string(room + kMiB), std::to_string(kMiB), 0);
          return h;
      }},
+    {"v2: without mountinfo, at /sys/fs/cgroup/unified",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         h.mountinfo = kDevice;
+         h.files.clear();
+         v2(h, "unified/job", std::to_string(room + kMiB), std::to_string(kMiB), 0);
+         return h;
+     }},
+    {"v2: a mount line without optional fields",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         h.mountinfo = kMounts + "30 24 0:26 / /sys/fs/cgroup rw,nosuid - cgroup2 cgroup2 rw\n";
+         v2(h, "job", std::to_string(room + kMiB), std::to_string(kMiB), 0);
+         return h;
+     }},
+    {"v2: last lines without a line feed",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         h.mountinfo.pop_back();
+         v2(h, "job", "", std::to_string(kMiB), 0);
+         h.files["job/memory.max"] = std::to_string(room + kMiB);
+         return h;
+     }},
+    {"mountinfo: a line over 4 KiB is passed over, the lines after it are read",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         h.mountinfo = "25 22 0:23 / /scratch rw - tmpfs tmpfs rw,size=" + std::string(5000, '9') +
+                       "k\n" + h.mountinfo;
+         v2(h, "job", std::to_string(room + kMiB), std::to_string(kMiB), 0);
+         return h;
+     }},
+    {"mountinfo: the cgroup line last in almost 1 MiB",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         std::string mounts = kMounts;
+         const std::string cgroup_line = h.mountinfo.substr(kMounts.size());
+         for (int i = 0; mounts.size() + cgroup_line.size() + 100 < kMiB; ++i)
+             mounts += std::to_string(100 + i) + " 22 0:50 / /srv/volume" + std::to_string(i) +
+                       " rw,relatime shared:90 - ext4 /dev/vdb rw\n";
+         h.mountinfo = mounts + cgroup_line;
+         v2(h, "job", std::to_string(room + kMiB), std::to_string(kMiB), 0);
+         return h;
+     }},
+    {"v2: a memory.max of 300000000x is not a number, the parent's counts",
+     [](u64 room) { return under_parent(room, "300000000x", "299000000"); }},
+    {"v2: an inactive file cache beyond 2^62 counts as none",
+     [](u64 room) {
+         Host h = v2_host("/job");
+         v2(h, "job", std::to_string(room + 8 * kMiB), std::to_string(8 * kMiB), (1ULL << 62) + 1);
+         return h;
+     }},
+    {"v2: one free descriptor is enough",
+     [](u64 room) {
+         Host h = v2_host("/ci/job");
+         h.open_files = 4;
+         v2(h, "ci", std::to_string(room + kMiB), std::to_string(kMiB), 0);
+         v2(h, "ci/job", "max", std::to_string(kMiB), 0);
+         return h;
+     }},
     {"v2: without mountinfo, at /sys/fs/cgroup",
      [](u64 room) {
          Host h = v2_host("/a/b");
@@ -333,6 +405,13 @@ const std::vector<Row> kRows = {
          v1(h, "mem ory/a", room + 9 * kMiB, 9 * kMiB, 0, 0, room + 9 * kMiB);
          return h;
      }},
+    {"v1: a hierarchy root with a backslash and a space, escaped",
+     [](u64 room) {
+         Host h =
+             v1_host("/docker/a\\b c", "memory", "/sys/fs/cgroup/memory", "/docker/a\\134b\\040c");
+         v1(h, "memory", room + 40 * kMiB, 40 * kMiB, 0, 0, room + 40 * kMiB);
+         return h;
+     }},
     {"v1: without mountinfo, at /sys/fs/cgroup/memory",
      [](u64 room) {
          Host h = v1_host("/a/b");
@@ -370,7 +449,8 @@ void put(const std::filesystem::path& path, const std::string& text) {
     _exit(125);
 }
 
-// In the child: enters a new user and mount namespace and binds the host's files.
+// In the child: enters a new user and mount namespace, binds the host's files and sets the limit
+// of open descriptors.
 void enter_host(const std::filesystem::path& dir, const Host& h, uid_t uid, gid_t gid) {
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
         trouble("cannot make a user and mount namespace");
@@ -401,6 +481,12 @@ void enter_host(const std::filesystem::path& dir, const Host& h, uid_t uid, gid_
     bind(source(h.cgroup, "cgroup"), "/proc/self/cgroup");
     bind(source(h.mountinfo, "mountinfo"), "/proc/self/mountinfo");
     bind((dir / "fs").string(), "/sys/fs/cgroup");
+    if (h.open_files != 0) {
+        if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+            trouble("cannot close the descriptors at exec");
+        const rlimit limit{h.open_files, h.open_files};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) trouble("cannot limit the open files");
+    }
 }
 
 // Runs the program on `in` under the host's figures, with a time-out (a run that waits on a file
@@ -445,6 +531,10 @@ std::string refusal(const Program& p, u64 bytes, u64 available) {
 
 void check_row(const Program& p, const Row& row) {
     if (const std::string trouble = namespace_trouble(); !trouble.empty()) GTEST_SKIP() << trouble;
+#ifdef SANITIZED_BUILD
+    if (row.host(0).open_files != 0)
+        GTEST_SKIP() << "the sanitizers' run time opens descriptors of its own";
+#endif
     if (!row.limits) {
         const Outcome run = run_on(row.host(0), p.bin, p.in);
         EXPECT_FALSE(run.timed_out) << "waited on a file";

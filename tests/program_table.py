@@ -31,7 +31,9 @@ to it, and `say` is merged. The keys:
                program declaring the block `table` has
   big_answer   {in, ones}: an answer of that many digits 1
   big_table    an instance whose table an address-space limit of 256 MiB refuses
-  variants     [{macro, value}]: the program built once more with -D<macro>=<value>
+  variants     [{macro, value}]: the program built once more with -D<macro>=<value>, in
+               tests/mod<value>/ as <PROGRAM>_MOD<value>_BIN; or [{folder, option}]: built once
+               more with that compiler option, in tests/<folder>/ as <PROGRAM>_<FOLDER>_BIN
 
 In every text, {expression} is replaced by its value: a name of `say`, s32, u32, s64 or u64 (the
 range an integer of that kind is expected in), TOKEN.most or TOKEN.least (a bound of the program,
@@ -472,9 +474,13 @@ def main():
                 program = Program(problem, entry["name"], shared, entry.get("tests", {}), where)
                 programs.append(program)
                 for v in program.get("variants", []):
-                    if set(v) != {"macro", "value"}:
-                        program.fail("variants", "expected {macro, value}")
-                    variants.append(f"{problem}/{program.name} {v['macro']} {v['value']}")
+                    entry = f"{problem}/{program.name}"
+                    if set(v) == {"macro", "value"}:
+                        variants.append(f"{entry} mod{v['value']} define {v['macro']}={v['value']}")
+                    elif set(v) == {"folder", "option"}:
+                        variants.append(f"{entry} {v['folder']} option {v['option']}")
+                    else:
+                        program.fail("variants", "expected {macro, value} or {folder, option}")
                 source = f"{problem}/{program.name}.cpp"
                 if "table" in blocks.find(blocks.read(source), source):
                     table_block.append(program.name)
@@ -487,7 +493,7 @@ def main():
         text += "// The programs whose source declares the block `table`.\n"
         text += "inline const std::vector<std::string> kTableBlock = {"
         text += ", ".join(literal(n) for n in table_block) + "};\n\n}  // namespace table\n"
-        cmake = "# Written by tests/program_table.py: <problem>/<program> <macro> <value>.\n"
+        cmake = "# Written by tests/program_table.py: <problem>/<program> <folder> define|option <what>.\n"
         cmake += "set(TEST_VARIANTS" + "".join(f' "{v}"' for v in variants) + ")\n"
     except (TableError, facts.FactsError, blocks.BlockError, tomllib.TOMLDecodeError) as e:
         print(f"program_table: {e}", file=sys.stderr)

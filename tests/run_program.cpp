@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -94,6 +96,48 @@ bool drain(int fd, std::string& into, std::size_t piece = 65536) {
     }
 }
 
+// Whether the process waits in a read(2) of its descriptor 0: /proc/<pid>/syscall names the call
+// and its arguments while the process is blocked in one. Where that file cannot be read, whether
+// the process sleeps at all.
+bool waits_in_read(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/syscall", static_cast<int>(pid));
+    if (FILE* f = std::fopen(path, "r")) {
+        long call = -1;
+        unsigned long fd = 1;
+        const bool blocked = std::fscanf(f, "%ld 0x%lx", &call, &fd) == 2;
+        std::fclose(f);
+        return blocked && call == SYS_read && fd == 0;
+    }
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    FILE* f = std::fopen(path, "r");
+    if (f == nullptr) return false;
+    char state = 0;
+    // "pid (name) state ...", where the name may hold any byte: the state follows the last ')'.
+    char line[512];
+    const bool got = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    const char* end = got ? std::strrchr(line, ')') : nullptr;
+    if (end != nullptr && end[1] == ' ') state = end[2];
+    return state == 'S';
+}
+
+// Whether `signal` is still pending for the process, sent but not yet handled.
+bool signal_pending(pid_t pid, int signal) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+    FILE* f = std::fopen(path, "r");
+    if (f == nullptr) return false;
+    bool pending = false;
+    char line[256];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, "SigPnd:", 7) == 0 || std::strncmp(line, "ShdPnd:", 7) == 0)
+            pending |= (std::strtoull(line + 7, nullptr, 16) >> (signal - 1) & 1) != 0;
+    }
+    std::fclose(f);
+    return pending;
+}
+
 }  // namespace
 
 std::string resolve_program(const std::string& path) {
@@ -141,6 +185,18 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view name(*entry, std::strcspn(*entry, "="));
+        const bool replaced =
+            std::any_of(options.environment.begin(), options.environment.end(),
+                        [&](const std::string& e) { return e.compare(0, e.find('='), name) == 0; });
+        if (!replaced) environment.emplace_back(*entry);
+    }
+    environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -203,7 +259,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
             setrlimit(RLIMIT_AS, &lim);
         }
         if (options.in_child) options.in_child();
-        execv(path.c_str(), argv.data());
+        execve(path.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(in[0]);
@@ -240,6 +296,7 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t stop_at = 0;  // the next stop
     bool pausing = false;
+    bool signalled = false;  // the pause's signal has been sent
     auto resume = start;
     const auto after = [&](double seconds) {
         return std::chrono::steady_clock::now() +
@@ -277,7 +334,16 @@ Outcome run_program(const std::string& program, std::string_view input, const Ru
             // Paused: first until the child has taken what was written, then for the pause. A paced
             // piece looks again every 50 microseconds, so that many pieces cost little time.
             wait_us = stops[stop_at].second == 0 ? 50 : 5000;
-            if (!pausing && unread(probe_fd) == 0) {
+            if (!pausing && options.pause_signal != 0 && !signalled) {
+                if (unread(probe_fd) == 0 && waits_in_read(pid))
+                    signalled = kill(pid, options.pause_signal) == 0;
+            } else if (!pausing && signalled) {
+                if (!signal_pending(pid, options.pause_signal)) {
+                    signalled = false;
+                    pausing = true;
+                    resume = after(stops[stop_at].second);
+                }
+            } else if (!pausing && unread(probe_fd) == 0) {
                 pausing = true;
                 resume = after(stops[stop_at].second);
             } else if (pausing && now >= resume) {

@@ -50,6 +50,12 @@ struct RunOptions {
     // Run in the child just before exec, once its descriptors and limits are set (to enter a
     // namespace, say); it may end the child with _exit.
     std::function<void()> in_child = {};
+    // A signal sent to the child at each input pause, once it has taken every byte so far and
+    // waits in a read(2) of its standard input; the pause starts once the signal has been handled.
+    // Where the child handles it without SA_RESTART, the read fails with EINTR. 0 sends none.
+    int pause_signal = 0;
+    // Entries "NAME=value" of the child's environment, in place of ours of the same name.
+    std::vector<std::string> environment = {};
 };
 
 struct Outcome {

@@ -1,7 +1,9 @@
 // The process runner itself: large data both ways must not deadlock, a child that ignores its
-// input must not take the test down with SIGPIPE, and each kind of input is what it says.
+// input must not take the test down with SIGPIPE, each kind of input is what it says, and a signal
+// at a pause comes while the child waits.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -74,4 +76,25 @@ TEST(RunProgram, NonBlockingAndTerminalStreamsReachTheirFaults) {
         run_program("/bin/cat", "abc", {.input_pauses = {0, 1, 3}, .pause_seconds = 0.05});
     EXPECT_EQ(paused.status, 0) << describe(paused);
     EXPECT_EQ(paused.out, "abc");
+}
+
+TEST(RunProgram, PauseSignalAndEnvironment) {
+    // sh's read ends when a trapped signal comes: the signal came while the first read waited,
+    // before any input, and the input went to the second.
+    const Outcome r = run_program(
+        "/bin/sh", "a\n",
+        {.input_pauses = {0},
+         .pause_seconds = 0,
+         .arguments = {"-c",
+                       "trap 'echo signal' USR1; read x; echo \"1 $x\"; read y; echo \"2 $y\""},
+         .pause_signal = SIGUSR1});
+    EXPECT_EQ(r.status, 0) << describe(r);
+    EXPECT_EQ(r.out, "signal\n1 \n2 a\n");
+    // Entries of the child's environment replace ours of the same name, or are added.
+    const Outcome env =
+        run_program("/usr/bin/env", "", {.environment = {"HOME=/elsewhere", "RUN_PROGRAM_NEW=1"}});
+    const std::string lines = "\n" + env.out;
+    EXPECT_NE(lines.find("\nHOME=/elsewhere\n"), std::string::npos) << env.out;
+    EXPECT_EQ(lines.find("\nHOME="), lines.rfind("\nHOME=")) << env.out;
+    EXPECT_NE(lines.find("\nRUN_PROGRAM_NEW=1\n"), std::string::npos) << env.out;
 }
