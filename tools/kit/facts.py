@@ -52,6 +52,33 @@ class Bound:
 
 
 @dataclass(frozen=True)
+class Work:
+    """How a program's running time grows with one token's value: one pass of its loop a unit of
+    the value, for values from 1 to most (other values are answered or refused at once)."""
+
+    program: str
+    token: str
+    at: int  # the token's place in the instance, from 1
+    most: int
+    per_second: int  # passes a second, at the slow end of the loop
+    about: str  # what a pass is and where the rate was measured
+
+    def passes(self, instance: bytes):
+        """The passes the instance asks for: 0 where the token is missing or not an integer."""
+        tokens = instance.split(maxsplit=self.at)
+        try:
+            value = int(tokens[self.at - 1])
+        except (IndexError, ValueError):
+            return 0
+        return value if 1 <= value <= self.most else 0
+
+    def seconds(self, instance: bytes):
+        """The seconds the instance's passes take at the known rate: a measure of work, the same
+        on any machine and under any load."""
+        return self.passes(instance) / self.per_second
+
+
+@dataclass(frozen=True)
 class Kind:
     name: str
     about: str
@@ -86,6 +113,7 @@ class Problem:
     reference: str
     programs: Tuple[str, ...]
     bounds: Tuple[Bound, ...]
+    works: Tuple[Work, ...]  # the programs whose time grows with a token's value
     size: str  # what the size of an instance means
     negative: bool  # whether a size may be below 0
     input_grows: bool  # whether the input's length grows with the size
@@ -212,6 +240,25 @@ def _bound(table, program):
     return bound
 
 
+def _work(table, program):
+    work = Work(
+        program,
+        table.get("token", str),
+        table.get("at", int),
+        table.get("most", int),
+        table.get("per_second", int),
+        table.get("about", str),
+    )
+    table.done()
+    if work.at < 1:
+        table.fail("expected the token's place, from 1", "at")
+    if work.most < 1:
+        table.fail("expected a value of at least 1", "most")
+    if work.per_second < 1:
+        table.fail("expected passes a second, at least 1", "per_second")
+    return work
+
+
 def _problem(root, name, programs):
     shown = f"{name}/{FILE}"
     try:
@@ -226,13 +273,16 @@ def _problem(root, name, programs):
         top.fail(f"expected '{name}', the folder's name", "problem")
     title, reference = top.get("title", str), top.get("reference", str)
 
-    names, bounds = [], []
+    names, bounds, works = [], [], []
     for table in top.tables("program"):
         program = table.get("name", str)
         if program in names:
             table.fail(f"program '{program}' appears twice", "name")
         names.append(program)
         bounds += [_bound(b, program) for b in table.tables("bound", required=False)]
+        work = table.get("work", dict, required=False)
+        if work is not None:
+            works.append(_work(_Table(shown, f"{table.where}.work", work), program))
         table.done()
     if names != programs:
         top.fail(
@@ -333,6 +383,7 @@ def _problem(root, name, programs):
         reference,
         tuple(names),
         tuple(bounds),
+        tuple(works),
         size,
         negative,
         input_grows,
@@ -389,6 +440,12 @@ def bounds(program, root=ROOT):
     """The bounds of one program."""
     p = problem(programs(root)[program], root)
     return [b for b in p.bounds if b.program == program]
+
+
+def work(program, root=ROOT):
+    """The Work of one program, or None for a program that answers every instance promptly."""
+    p = problem(programs(root)[program], root)
+    return next((w for w in p.works if w.program == program), None)
 
 
 def bench_cases(root=ROOT):
