@@ -58,16 +58,24 @@ class Work:
 
     program: str
     token: str
-    at: int  # the token's place in the instance, from 1
+    probe: str  # an instance with {} where the token's value goes
     most: int
     per_second: int  # passes a second, at the slow end of the loop
     about: str  # what a pass is and where the rate was measured
 
+    @property
+    def at(self):
+        """The token's place among the instance's tokens, from 0."""
+        return self.probe.split().index("{}")
+
+    def instance(self, value):
+        return self.probe.format(value).encode()
+
     def passes(self, instance: bytes):
         """The passes the instance asks for: 0 where the token is missing or not an integer."""
-        tokens = instance.split(maxsplit=self.at)
+        tokens = instance.split(maxsplit=self.at + 1)
         try:
-            value = int(tokens[self.at - 1])
+            value = int(tokens[self.at])
         except (IndexError, ValueError):
             return 0
         return value if 1 <= value <= self.most else 0
@@ -244,14 +252,14 @@ def _work(table, program):
     work = Work(
         program,
         table.get("token", str),
-        table.get("at", int),
+        table.get("probe", str),
         table.get("most", int),
         table.get("per_second", int),
         table.get("about", str),
     )
     table.done()
-    if work.at < 1:
-        table.fail("expected the token's place, from 1", "at")
+    if work.probe.split().count("{}") != 1 or work.probe.count("{") != 1:
+        table.fail("expected one token {} where the value goes, and no other brace", "probe")
     if work.most < 1:
         table.fail("expected a value of at least 1", "most")
     if work.per_second < 1:
