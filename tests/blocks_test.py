@@ -7,6 +7,7 @@ usage: blocks_test.py [unittest args]
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -164,6 +165,27 @@ class Command(unittest.TestCase):
         users = json.loads(done.stdout)
         self.assertEqual(len(users["common"]), len(blocks.sources()))
         self.assertEqual(self.run_tool("adopt", "common", "no_such_program").returncode, 2)
+
+    def test_help_options_anywhere_and_misuse_in_one_line(self):
+        done = self.run_tool("--help")
+        self.assertEqual(done.returncode, 0)
+        text = " ".join(done.stdout.split())
+        # The whole description, to its last sentence.
+        self.assertIn("2 misuse or markers that do not pair up, 130, 143 or 129 interrupted", text)
+        self.assertEqual(
+            self.run_tool("list", "--json").stdout, self.run_tool("--json", "list").stdout
+        )
+        for args, message in [
+            (["list", "--bogus"], "unknown option --bogus (see blocks --help)"),
+            (["frob"], "unknown command 'frob'; one of: check, write, adopt, list"),
+            ([], "no command; one of: check, write, adopt, list"),
+            (["adopt", "common"], "adopt takes NAME PROGRAM, not 1"),
+            (["check", "extra"], "check takes no other words, not 1"),
+        ]:
+            with self.subTest(args=args):
+                done = self.run_tool(*args)
+                self.assertEqual((done.returncode, done.stdout), (2, ""))
+                self.assertRegex(done.stderr, rf"^blocks: {re.escape(message)}[^\n]*\n$")
 
 
 if __name__ == "__main__":

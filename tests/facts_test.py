@@ -2,9 +2,10 @@
 """Each problem's problem.toml and plug-in (problem.py) against what they describe: the bounds
 against the built program (the least and most accepted values answer, the next ones are refused;
 the accepted side only where it answers quickly) and against the work models of the plug-in, the
-programs against programs.txt, and the plug-in against the file (a writer for each kind, a work
-model for each program, a hunt where there are several). Without a problem, the checks of the
-loader and of the plug-ins' discovery on a small tree of their own.
+work tables against where their programs refuse, the programs against programs.txt, and the
+plug-in against the file (a writer for each kind, a work model for each program, a hunt where
+there are several). Without a problem, the checks of the loader and of the plug-ins' discovery on
+a small tree of their own.
 
 usage: facts_test.py BIN_DIR PROBLEM [unittest args]     # one problem's file
        facts_test.py BIN_DIR common [unittest args]      # the loader, and what spans all files
@@ -74,6 +75,23 @@ class Problem(unittest.TestCase):
                         self.assertIn(status, (0, 1), err)
                         self.assertEqual(err, "")
 
+    def test_work_tables_end_where_the_loop_does(self):
+        # Past most the token is refused, below 1 answered or refused: no pass is made there, so a
+        # hunt runs such instances rather than count them as time-outs.
+        for w in self.p.works:
+            with self.subTest(program=w.program, token=w.token):
+                status, out, err = run(w.program, w.instance(w.most + 1))
+                self.assertEqual((status, out), (2, b""), err)
+                self.assertEqual(w.passes(w.instance(w.most + 1)), 0)
+                status, _, err = run(w.program, w.instance(0))
+                self.assertIn(status, (0, 1, 2), err)
+                self.assertEqual(
+                    (w.passes(w.instance(0)), w.passes(w.instance(w.most))), (0, w.most)
+                )
+                for b in self.p.bounds:
+                    if (b.program, b.token) == (w.program, w.token) and b.most is not None:
+                        self.assertEqual(w.most, b.most, "the work's most and the bound's")
+
     def test_fuzz_triage_refuses_where_the_programs_do(self):
         # Past a limit of the source the input asks for no work (1 step); at the limit it does.
         import triage
@@ -137,6 +155,13 @@ most = 5
 reason = "a small m"
 probe = "1 {}"
 cheap = true
+
+[program.work]
+token = "m"
+probe = "1 {}"
+most = 1000
+per_second = 100
+about = "one pass a unit of m"
 
 [gen]
 size = "n"
@@ -219,6 +244,12 @@ class Loader(unittest.TestCase):
             ["tiny_3", "tiny_one_startup", "tiny_two_startup"],
         )
         self.assertEqual(facts.digests(root)["tiny_one_startup"], "e3b0c44298fc1c14")
+        work = facts.work("tiny_two", root)
+        self.assertEqual(
+            [work.seconds(i) for i in (b"1 500", b"1 -5\n", b"1 1001", b"1 x", b"1", b" 7\n 50 9")],
+            [5.0, 0.0, 0.0, 0.0, 0.0, 0.5],
+        )
+        self.assertIsNone(facts.work("tiny_one", root))
 
     def test_faults_are_named_with_file_and_key(self):
         faults = [
@@ -297,6 +328,9 @@ class Loader(unittest.TestCase):
                 "bench.cases[0].status: expected an exit status",
             ),
             ("[chart]", "[chart", "tiny/problem.toml: "),
+            ("per_second = 100", "per_second = 0", "program[1].work.per_second: expected passes"),
+            ('probe = "1 {}"', 'probe = "1{}"', "program[1].work.probe: expected one token {}"),
+            ('about = "one pass a unit of m"\n', "", "program[1].work: missing key 'about'"),
         ]
         for old, new, message in faults:
             with self.subTest(fault=new or f"no {old.strip()}"):

@@ -188,13 +188,14 @@ class Compare(unittest.TestCase):
 class Supervision(unittest.TestCase):
     """However a tool ends, what it started ends with it."""
 
-    def start_compare(self):
+    def start_compare(self, env=None):
         # fracprod_stepwise on n = 10^11 runs for many minutes.
         p = subprocess.Popen(
             [sys.executable, os.path.join(ROOT, "tools", "compare"), "fracprod", "--build", BUILD],
             stdin=subprocess.PIPE,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE,
+            env=env,
         )
         p.stdin.write(b"100000000000")
         p.stdin.close()
@@ -207,7 +208,11 @@ class Supervision(unittest.TestCase):
         self.assertEqual([pid for pid in pids if alive(pid)], [], "processes outlived the tool")
 
     def test_killed_compare_takes_its_solver_with_it(self):
-        p, below = self.start_compare()
+        # Killed outright, compare cannot remove its run's temporary folder: it goes to a scratch
+        # TMPDIR of this test's, so that the suite leaves nothing in the real one.
+        scratch = tempfile.TemporaryDirectory(prefix="killed-compare-")
+        self.addCleanup(scratch.cleanup)
+        p, below = self.start_compare(dict(os.environ, TMPDIR=scratch.name))
         p.kill()
         p.wait(timeout=10)
         p.stderr.close()
@@ -381,6 +386,85 @@ class Hunt(unittest.TestCase):
             small = shrink(instance, hit_only_modulo, "hit only modulo 2^32")
             self.assertTrue(hit_only_modulo(small), small)
             self.assertEqual(small.split()[0], b"1", f"{instance} shrunk to {small}")
+
+    def fake_solvers(self, body, *names):
+        """A folder of scripts named as solvers: the facts of a name apply to its script."""
+        folder = tempfile.mkdtemp(prefix="fake-solvers-")
+        self.addCleanup(shutil.rmtree, folder)
+        for name in names:
+            with open(os.path.join(folder, name), "w") as f:
+                f.write("#!/bin/sh\n" + body)
+            os.chmod(os.path.join(folder, name), 0o755)
+        return folder
+
+    def test_a_time_out_is_decided_by_work_without_a_run(self):
+        from kit import hunting
+
+        folder = self.fake_solvers(
+            "cat >/dev/null\necho ran\n", "fracprod_stepwise", "dotpair_scan"
+        )
+        ran = (0, b"ran\n")
+        # The stepwise loop: n factors at 7.8 * 10^6 a second (fracprod/problem.toml).
+        cases = [
+            ("fracprod_stepwise", b"100000000\n", 2.0, ("timeout", b"")),  # 12.8 s of work
+            ("fracprod_stepwise", b"100000000\n", 20.0, ran),
+            ("fracprod_stepwise", b"10000000\n", 2.0, ran),  # 1.3 s
+            ("fracprod_stepwise", b"-100000000\n", 2.0, ran),  # no factor
+            ("fracprod_stepwise", b"9223372036854775808\n", 2.0, ran),  # refused
+            ("fracprod_stepwise", b"1e9\n", 2.0, ran),  # bad input
+            ("dotpair_scan", b"200000 5 " + b"1 1 " * 200000, 0.001, ran),  # no work table
+        ]
+        for name, instance, timeout, expected in cases:
+            with self.subTest(name=name, instance=instance[:30], timeout=timeout):
+                got = hunting.answer(os.path.join(folder, name), instance, timeout)
+                self.assertEqual(got, expected)
+
+    def test_a_run_past_the_safety_limit_stops_the_hunt(self):
+        from unittest import mock
+        from kit import hunting
+        from kit.problems import UsageError
+
+        folder = self.fake_solvers("exec sleep 600\n", "fracprod_closed")
+        with mock.patch.object(hunting, "SAFETY_SECONDS", 0.5):
+            with self.assertRaises(hunting.Hung) as raised:
+                hunting.answer(os.path.join(folder, "fracprod_closed"), b"5\n", 2.0)
+        self.assertRegex(
+            str(raised.exception), r"^fracprod_closed ran past the safety limit of \d+ s on '5'"
+        )
+        self.assertIsInstance(raised.exception, UsageError)  # the tool's status 2, one line
+        self.assertEqual(descendants(os.getpid()), [])
+
+    def test_json_answers_keep_one_type_and_carry_stderr(self):
+        status, out, err = tool("hunt", "fracprod", "--seed", "3", "--instances", "8", "--json")
+        self.assertEqual((status, err), (1, ""))
+        data = json.loads(out)
+        self.assertEqual(data["instances"], 8)
+        found = {(d["first"], d["second"], d["kind"]): d["answers"] for d in data["divergences"]}
+        for answers in found.values():
+            self.assertEqual(
+                [{k: type(v) for k, v in a.items()} for a in answers],
+                [
+                    {
+                        "name": str,
+                        "outcome": str,
+                        "status": int,
+                        "signal": int,
+                        "stdout": str,
+                        "stderr": str,
+                    }
+                ]
+                * 2,
+            )
+        refused = found[("fracprod_closed", "fracprod_deferred", "refusal, n above 2^63 - 1")][0]
+        self.assertEqual(
+            (refused["outcome"], refused["status"], refused["stdout"]), ("exited", 2, "")
+        )
+        self.assertRegex(refused["stderr"], r"^fracprod_closed: n: expected an integer [^\n]+\n$")
+        slow = found[("fracprod_closed", "fracprod_stepwise", "time-out")][1]
+        self.assertEqual(
+            (slow["outcome"], slow["status"], slow["signal"], slow["stdout"]),
+            ("timeout", -1, 0, ""),
+        )
 
 
 class Gen(unittest.TestCase):
@@ -884,6 +968,121 @@ class Testset(unittest.TestCase):
             data = json.loads(out)
             self.assertEqual((status, data["mismatched"]), (1, []), err)
             self.assertIn("missing", [k["state"] for k in data["known"]])
+
+    def test_the_same_seed_gives_the_same_bytes_on_one_slow_processor(self):
+        # On one processor, one run at a time, with a stepwise solver three times as slow (it runs
+        # three times), against every processor and four runs at once with the real one. A clock
+        # would count 10^7 factors (3.4 s there, 1.1 s here) as a time-out on the slow side only.
+        slow = os.path.join(BUILD, "testset-slow-build")
+        shutil.rmtree(slow, ignore_errors=True)
+        os.makedirs(os.path.join(slow, "bin"))
+        real = os.path.abspath(os.path.join(BUILD, "bin", "fracprod_stepwise"))
+        for name in SOLVERS["fracprod"]:
+            if name != "fracprod_stepwise":
+                os.symlink(
+                    os.path.abspath(os.path.join(BUILD, "bin", name)),
+                    os.path.join(slow, "bin", name),
+                )
+        with open(os.path.join(slow, "bin", "fracprod_stepwise"), "w") as f:
+            f.write(
+                f'#!/bin/sh\nin=$(cat; echo .)\nfor run in 1 2; do printf %s "${{in%.}}" | {real} >/dev/null 2>&1; done\n'
+                f'printf %s "${{in%.}}" | exec {real}\n'
+            )
+        os.chmod(os.path.join(slow, "bin", "fracprod_stepwise"), 0o755)
+        one = min(os.sched_getaffinity(0))
+        folders = [os.path.join(BUILD, f"testset-{x}") for x in "ghi"]
+        common = ["--seed", "4", "--no-mutants", "--timeout", "3", "--max-size", "10000000"]
+        p = subprocess.run(
+            [sys.executable, os.path.join(ROOT, "tools", "testset"), "fracprod", folders[0]]
+            + common
+            + ["--jobs", "1", "--json", "--build", slow],
+            capture_output=True,
+            timeout=600,
+            preexec_fn=lambda: os.sched_setaffinity(0, {one}),
+        )
+        self.assertEqual(p.returncode, 0, p.stderr.decode())
+        status, out, err = tool("testset", "fracprod", folders[1], *common, "--jobs", "4")
+        self.assertEqual(status, 0, err)
+
+        def files(folder):
+            found = {}
+            for name in sorted(os.listdir(folder)):
+                with open(os.path.join(folder, name), "rb") as f:
+                    found[name] = f.read()
+            return found
+
+        made = files(folders[0])
+        self.assertEqual(made, files(folders[1]))
+        self.assertIn(b"100000000\n", made.values())  # the hunt's time-out, shrunk by work
+        # The --from form the help shows makes them again.
+        _, text, _ = tool("testset", "--help", build=False)
+        form = re_search(
+            r"\btestset [A-Z]+ [A-Z]+ --from [A-Z]+/tests\.json\b", " ".join(text.split())
+        )
+        words = {"PROBLEM": "fracprod", "NEWDIR": folders[2]}
+        words["DIR/tests.json"] = os.path.join(folders[0], "tests.json")
+        command = [words.get(w, w) for w in form.group(0).split()[1:]]
+        status, _, err = tool("testset", *command, "--no-mutants", "--timeout", "3", "--jobs", "4")
+        self.assertEqual((status, files(folders[2])), (0, made), err)
+        # A made-by cell too long for its column ends in an ellipsis.
+        described = {t["name"]: t["made"] for t in json.loads(p.stdout)["tests"]}
+        cells = {
+            line[:2]: line[6:50].rstrip() for line in out.splitlines() if re.match(r"\d\d  ", line)
+        }
+        self.assertEqual(sorted(cells), sorted(described))
+        cut = [t for t, c in cells.items() if len(c) == 44 and c.endswith("...")]
+        self.assertTrue(cut, out)
+        for test, c in cells.items():
+            with self.subTest(test=test, cell=c):
+                self.assertTrue(
+                    described[test].startswith(c[:-3])
+                    if test in cut
+                    else c.startswith(described[test])
+                )
+
+    def test_mutants_are_built_for_a_program_named_as_its_problem_and_a_failed_build_is_told(self):
+        from kit import mutants
+
+        with tempfile.TemporaryDirectory() as tmp:
+            m = next(m for m in mutants.of(["tiersum"]) if not m.equivalent)
+            binary, why = mutants.build(m, mutants.compile_commands(BUILD), tmp)
+            self.assertIsNone(why)
+            p = subprocess.run([binary], input=b"3 7\n", capture_output=True, timeout=60)
+            self.assertEqual((p.returncode, p.stderr), (0, b""))
+        # A build whose compile line fails: every mutant is told with the compiler's error, and the
+        # set is not held against them, which is no quiet status 0.
+        broken = os.path.join(BUILD, "testset-broken-build")
+        shutil.rmtree(broken, ignore_errors=True)
+        os.makedirs(os.path.join(broken, "bin"))
+        os.symlink(
+            os.path.abspath(os.path.join(BUILD, "bin", "tiersum")),
+            os.path.join(broken, "bin", "tiersum"),
+        )
+        source = os.path.join(ROOT, "tiersum", "tiersum.cpp")
+        with open(os.path.join(broken, "compile_commands.json"), "w") as f:
+            json.dump(
+                [
+                    {
+                        "directory": broken,
+                        "file": source,
+                        "command": f"{compiler()} -fno-such-option -c {source} -o tiersum.o",
+                    }
+                ],
+                f,
+            )
+        folder = os.path.join(BUILD, "testset-j")
+        status, out, err = tool("testset", "tiersum", folder, "--build", broken, build=False)
+        self.assertEqual(status, 1, out + err)
+        built = [m for m in mutants.of(["tiersum"]) if not m.equivalent]
+        self.assertEqual(
+            re.findall(
+                r"^mutant tiersum/(\S+): not run: it does not compile: .*-fno-such-option",
+                out,
+                re.M,
+            ),
+            [m.name for m in built],
+        )
+        self.assertIn("\na mutant could not be built", out)
 
 
 def compiler():
@@ -1550,6 +1749,34 @@ class Readme(unittest.TestCase):
                     self.assertIn(
                         os.path.basename(command) + (synopsis or "").replace("\\|", "|"), text
                     )
+
+
+class Helps(unittest.TestCase):
+    def test_every_help_tells_the_statuses_of_an_interrupt(self):
+        # SIGINT, SIGTERM and SIGHUP (a closed terminal) end each tool with 128 + the signal.
+        commands = ["tools/" + t for t in ("compare", "hunt", "gen", "check", "testset", "format")]
+        for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:
+            with self.subTest(command=command):
+                p = subprocess.run(
+                    [os.path.join(ROOT, command), "--help"], capture_output=True, timeout=60
+                )
+                self.assertEqual(p.returncode, 0)
+                for status in ("130", "143", "129"):
+                    self.assertIn(status, p.stdout.decode())
+
+    def test_mutate_runs_as_many_mutants_as_its_processors_allow(self):
+        # Half the processors it may run on (its affinity, as under taskset), not the machine's.
+        mine = sorted(os.sched_getaffinity(0))
+        for cpus, jobs in [(mine[:1], 1), (mine[:4], len(mine[:4]) // 2 or 1)]:
+            with self.subTest(cpus=len(cpus)):
+                p = subprocess.run(
+                    [os.path.join(ROOT, "tests", "mutate"), "--help"],
+                    capture_output=True,
+                    timeout=60,
+                    preexec_fn=lambda: os.sched_setaffinity(0, cpus),
+                )
+                text = " ".join(p.stdout.decode().split())
+                self.assertIn(f"(default: half the processors it may run on, 1 to 6: {jobs})", text)
 
 
 def re_search(pattern, text):

@@ -56,6 +56,41 @@ class Bound:
 
 
 @dataclass(frozen=True)
+class Work:
+    """How a program's running time grows with one token's value: one pass of its loop a unit of
+    the value, for values from 1 to most (other values are answered or refused at once)."""
+
+    program: str
+    token: str
+    probe: str  # an instance with {} where the token's value goes
+    most: int
+    per_second: int  # passes a second, at the slow end of the loop
+    about: str  # what a pass is and where the rate was measured
+
+    @property
+    def at(self):
+        """The token's place among the instance's tokens, from 0."""
+        return self.probe.split().index("{}")
+
+    def instance(self, value):
+        return self.probe.format(value).encode()
+
+    def passes(self, instance: bytes):
+        """The passes the instance asks for: 0 where the token is missing or not an integer."""
+        tokens = instance.split(maxsplit=self.at + 1)
+        try:
+            value = int(tokens[self.at])
+        except (IndexError, ValueError):
+            return 0
+        return value if 1 <= value <= self.most else 0
+
+    def seconds(self, instance: bytes):
+        """The seconds the instance's passes take at the known rate: a measure of work, the same
+        on any machine and under any load."""
+        return self.passes(instance) / self.per_second
+
+
+@dataclass(frozen=True)
 class Kind:
     name: str
     about: str
@@ -91,6 +126,7 @@ class Problem:
     reference: str
     programs: Tuple[str, ...]
     bounds: Tuple[Bound, ...]
+    works: Tuple[Work, ...]  # the programs whose time grows with a token's value
     size: str  # what the size of an instance means
     negative: bool  # whether a size may be below 0
     input_grows: bool  # whether the input's length grows with the size
@@ -262,6 +298,31 @@ def _bound(table, program, source, root):
     return bound
 
 
+def _work(table, program, bounds):
+    token = table.get("token", str)
+    most = table.get("most", int, required=False)
+    if most is None:  # the loop runs up to the token's bound, read from the source
+        most = next((b.most for b in bounds if b.token == token and b.most is not None), None)
+        if most is None:
+            table.fail(f"expected the largest value that loops, as {token} has no bound", "most")
+    work = Work(
+        program,
+        token,
+        table.get("probe", str),
+        most,
+        table.get("per_second", int),
+        table.get("about", str),
+    )
+    table.done()
+    if work.probe.split().count("{}") != 1 or work.probe.count("{") != 1:
+        table.fail("expected one token {} where the value goes, and no other brace", "probe")
+    if work.most < 1:
+        table.fail("expected a value of at least 1", "most")
+    if work.per_second < 1:
+        table.fail("expected passes a second, at least 1", "per_second")
+    return work
+
+
 def _problem(root, name, programs):
     shown = f"{name}/{FILE}"
     try:
@@ -276,7 +337,7 @@ def _problem(root, name, programs):
         top.fail(f"expected '{name}', the folder's name", "problem")
     title = top.get("title", str)
 
-    names, bounds = [], []
+    names, bounds, works = [], [], []
     for table in top.tables("program"):
         program = table.get("name", str)
         if program in names:
@@ -285,6 +346,10 @@ def _problem(root, name, programs):
         source = f"{name}/{program}.cpp"
         bounds += [_bound(b, program, source, root) for b in table.tables("bound", required=False)]
         table.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
+        work = table.get("work", dict, required=False)
+        if work is not None:
+            mine = [b for b in bounds if b.program == program]
+            works.append(_work(_Table(shown, f"{table.where}.work", work), program, mine))
         table.done()
     if names != programs:
         top.fail(
@@ -412,6 +477,7 @@ def _problem(root, name, programs):
         names[0],
         tuple(names),
         tuple(bounds),
+        tuple(works),
         size,
         negative,
         input_grows,
@@ -469,6 +535,12 @@ def bounds(program, root=ROOT):
     """The bounds of one program."""
     p = problem(programs(root)[program], root)
     return [b for b in p.bounds if b.program == program]
+
+
+def work(program, root=ROOT):
+    """The Work of one program, or None for a program that answers every instance promptly."""
+    p = problem(programs(root)[program], root)
+    return next((w for w in p.works if w.program == program), None)
 
 
 def bench_cases(root=ROOT):

@@ -15,8 +15,10 @@ A strategy has
     hold;
 and strategy_of() adds known: the divergences (first solver, second solver, kind) a hunt must
 find, from the problem's problem.toml.
-A difference is a time-out (one solver did not answer in time), a refusal (one exits 2, the status
-of bad input, the other does not), another status, or another answer.
+A difference is a time-out (the work the instance asks of one solver, by its problem's facts,
+exceeds the time-out: a measure of work, not a clock, so that a hunt of a given number of
+instances finds the same on any machine), a refusal (one exits 2, the status of bad input, the
+other does not), another status, or another answer.
 """
 import itertools
 import os
@@ -25,6 +27,7 @@ from dataclasses import dataclass
 from functools import lru_cache
 
 from . import facts, gen, plugins, process
+from .problems import UsageError
 
 
 def bisect_int(lo, hi, diverges_at):
@@ -109,14 +112,60 @@ class Divergence:
     kind: str
     small: bytes  # the shrunk instance
     answers: dict  # first and second -> (status, stdout) on it
+    errors: dict  # first and second -> stderr on it
     tried: int  # instances tried before the first that showed it
     runs: int  # runs of the shrinking
 
 
+# A run that goes on this long (beyond what its known work allows) is taken as hung. Whether an
+# instance times a solver out is decided by the work it asks for, so this limit only stops a run
+# that should long have ended; it never decides what is found.
+SAFETY_SECONDS = 300.0
+
+
+class Hung(UsageError):
+    """A run, or a hunt, past its safety limit: the tool stops with one line and status 2, rather
+    than let the speed of the machine decide what it reports."""
+
+
+def known_seconds(name, instance):
+    """The seconds the program's known work on the instance takes (0 for a program that answers
+    every instance promptly): a measure of work, the same on any machine and under any load."""
+    work = facts.work(name) if name in facts.programs() else None
+    return work.seconds(instance) if work else 0.0
+
+
 def answer(path, instance, timeout):
-    """(status, stdout) of one run; a time-out is the status "timeout"."""
-    r = process.run(path, instance, timeout, measure=False)
-    return (r.status, r.out if not r.timed_out else b"")
+    """(status, stdout) of one run. Where the program's known work on the instance exceeds
+    timeout seconds, the status is "timeout", decided without running it."""
+    return outcome(path, instance, timeout)[:2]
+
+
+def outcome(path, instance, timeout):
+    """(status, stdout, stderr) of one run, as answer gives them."""
+    if known_seconds(os.path.basename(path), instance) > timeout:
+        return ("timeout", b"", b"")
+    r = run_to_end(path, instance)
+    return (r.status, r.out, r.err)
+
+
+def run_to_end(path, instance):
+    """The process.Result of one run, which must end within the safety limit (else Hung)."""
+    name = os.path.basename(path)
+    seconds = known_seconds(name, instance)
+    limit = SAFETY_SECONDS + 10 * seconds
+    r = process.run(path, instance, limit, measure=False)
+    if r.timed_out:
+        raise Hung(
+            f"{name} ran past the safety limit of {limit:.0f} s on {shown(instance)}, which its "
+            f"known work puts at {seconds:.2f} s: it hangs, or the machine is far too loaded"
+        )
+    return r
+
+
+def shown(instance, width=60):
+    text = instance.decode("ascii", "replace").strip()
+    return f"'{text}'" if len(text) <= width else f"'{text[:width]}...' ({len(instance)} B)"
 
 
 def stream(strategy, rng):
@@ -126,10 +175,23 @@ def stream(strategy, rng):
         yield from pair
 
 
-def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, until_known=False):
-    """Instances from the strategy's streams until the budget is spent (shrinking may take one more
-    budget), or with until_known until every known divergence is found; each new (pair, kind) is shrunk and passed to found_one(Divergence); progress(tried,
-    found, seconds left) is called after each instance. Returns (the divergences, instances tried).
+def hunt(
+    problem,
+    paths,
+    seed,
+    budget,
+    timeout,
+    found_one=None,
+    progress=None,
+    until_known=False,
+    instances=None,
+):
+    """Instances from the strategy's streams until the budget (seconds) is spent, shrinking
+    included (it may take one more budget), or with until_known until every known divergence is
+    found. With instances, at most that many are tried and the budget is a safety limit only: what
+    is found depends on the seed alone, and a hunt past its budget stops the tool (Hung). Each new
+    (pair, kind) is shrunk and passed to found_one(Divergence); progress(tried, found, seconds
+    left) is called after each instance. Returns (the divergences, instances tried).
     """
     names = [os.path.basename(p) for p in paths]
     strategy = strategy_of(problem)
@@ -137,8 +199,20 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
     deadline = time.monotonic() + budget
     pairs = list(itertools.combinations(range(len(paths)), 2))
     found, tried = {}, 0
+
+    def past(limit):
+        if time.monotonic() <= limit:
+            return False
+        if instances is not None:
+            raise Hung(
+                f"the hunt ran past its budget of {budget:g} s before it had tried its "
+                f"{instances} instances or found the known divergences; a larger --budget lets it "
+                "finish (the machine's speed must not decide what it finds)"
+            )
+        return True
+
     for instance in stream(strategy, rng):
-        if time.monotonic() > deadline:
+        if tried == instances or past(deadline):
             break
         tried += 1
         answers = {names[i]: answer(paths[i], instance, timeout) for i in range(len(paths))}
@@ -151,7 +225,7 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
             runs = [0]
 
             def diverges(candidate, i=i, j=j, kind=kind):
-                if time.monotonic() > deadline + budget:
+                if past(deadline + (0 if instances is not None else budget)):
                     return False
                 runs[0] += 1
                 got = {
@@ -163,8 +237,17 @@ def hunt(problem, paths, seed, budget, timeout, found_one=None, progress=None, u
                 return kind_of(problem, candidate, got, names[i], names[j]) == kind
 
             small = strategy["shrink"](instance, diverges, kind)
-            final = {names[k]: answer(paths[k], small, timeout) for k in (i, j)}
-            found[(i, j, kind)] = Divergence(names[i], names[j], kind, small, final, tried, runs[0])
+            final = {names[k]: outcome(paths[k], small, timeout) for k in (i, j)}
+            found[(i, j, kind)] = Divergence(
+                names[i],
+                names[j],
+                kind,
+                small,
+                {name: got[:2] for name, got in final.items()},
+                {name: got[2] for name, got in final.items()},
+                tried,
+                runs[0],
+            )
             if found_one:
                 found_one(found[(i, j, kind)])
         if progress:

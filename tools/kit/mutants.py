@@ -114,12 +114,19 @@ def build(mutant, commands, folder):
     if entry is None:
         return None, f"{mutant.source} is not in the build"
     compiler, flags = compile_line(entry)
-    binary = os.path.join(work, mutant.program)
+    # In a folder of its own: beside the copied source's folder, a program named as its problem
+    # (tiersum/tiersum.cpp) would be that folder's path.
+    binary = os.path.join(work, "bin", mutant.program)
+    os.makedirs(os.path.dirname(binary))
     built = subprocess.run(
         [compiler, *flags, os.path.join(work, mutant.source), "-o", binary],
         cwd=entry["directory"],
         capture_output=True,
     )
     if built.returncode != 0:
-        return None, "it does not compile"
+        lines = [line.strip() for line in built.stderr.decode(errors="replace").splitlines()]
+        first = next((line for line in lines if "error" in line), None) or next(
+            (line for line in lines if line), f"the compiler's status {built.returncode}"
+        )
+        return None, f"it does not compile: {first}"
     return binary, None
