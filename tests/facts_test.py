@@ -250,6 +250,9 @@ class Loader(unittest.TestCase):
             [5.0, 0.0, 0.0, 0.0, 0.0, 0.5],
         )
         self.assertIsNone(facts.work("tiny_one", root))
+        # Without a most of its own, the loop runs up to the token's bound.
+        root = self.tree(FIXTURE.replace('probe = "1 {}"\nmost = 1000\n', 'probe = "1 {}"\n'))
+        self.assertEqual(facts.work("tiny_two", root).most, 5)
 
     def test_faults_are_named_with_file_and_key(self):
         faults = [
@@ -329,7 +332,16 @@ class Loader(unittest.TestCase):
             ),
             ("[chart]", "[chart", "tiny/problem.toml: "),
             ("per_second = 100", "per_second = 0", "program[1].work.per_second: expected passes"),
-            ('probe = "1 {}"', 'probe = "1{}"', "program[1].work.probe: expected one token {}"),
+            (
+                'probe = "1 {}"\nmost = 1000',
+                'probe = "1{}"\nmost = 1000',
+                "program[1].work.probe: expected one token {}",
+            ),
+            (
+                'token = "m"\nprobe = "1 {}"\nmost = 1000\n',
+                'token = "n"\nprobe = "{} 1"\n',
+                "program[1].work.most: expected the largest value that loops, as n has no bound",
+            ),
             ('about = "one pass a unit of m"\n', "", "program[1].work: missing key 'about'"),
         ]
         for old, new, message in faults:
