@@ -970,6 +970,9 @@ class Judge(unittest.TestCase):
                 "memory_mib": float,
                 "memory_by": str,
                 "output_mib": float,
+                "processes": int,
+                "processes_by": str,
+                "isolated": bool,
             },
         )
         status, out, _ = tool(
@@ -980,7 +983,7 @@ class Judge(unittest.TestCase):
         self.assertRegex(
             lines[0],
             r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
-            r"(cgroup|address space), output 64 MiB, tokens compared$",
+            r"(cgroup|address space), output 64 MiB, 64 processes by (cgroup|none), tokens compared$",
         )
         self.assertRegex(
             lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where"
