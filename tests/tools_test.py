@@ -43,6 +43,22 @@ def alive(pid):
         return False
 
 
+def described(pids):
+    """The state and command line of each of pids still alive."""
+    found = []
+    for pid in pids:
+        if alive(pid):
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    line = f.read().replace(b"\0", b" ").decode(errors="replace")[:100]
+            except OSError:
+                continue
+            found.append(f"{pid} {state} {line}")
+    return "; ".join(found)
+
+
 def wait_for(pid, program, seconds=60):
     """The PIDs below pid once one of them runs program (a path's last part)."""
     deadline = time.monotonic() + seconds
@@ -779,7 +795,27 @@ def leftovers():
     }
 
 
-class Judge(unittest.TestCase):
+class PrivateTmp:
+    """A TMPDIR of the class's own for the judges it runs, so that no other program's clean-up of
+    the shared one (an older judge's, by name) meets their folders."""
+
+    @classmethod
+    def private_tmp(cls, folder):
+        cls.saved_tmpdir = os.environ.get("TMPDIR")
+        os.makedirs(folder)
+        os.environ["TMPDIR"] = folder
+        tempfile.tempdir = None
+
+    @classmethod
+    def public_tmp(cls):
+        if cls.saved_tmpdir is None:
+            os.environ.pop("TMPDIR", None)
+        else:
+            os.environ["TMPDIR"] = cls.saved_tmpdir
+        tempfile.tempdir = None
+
+
+class Judge(PrivateTmp, unittest.TestCase):
     """judge on programs made to fail each way, over small test sets written here."""
 
     # name -> shell script body, or C++ source (a main) to be compiled
@@ -808,6 +844,7 @@ class Judge(unittest.TestCase):
         import tempfile
 
         cls.tmp = tempfile.mkdtemp(prefix="judge-test-", dir=BUILD)
+        cls.private_tmp(os.path.join(cls.tmp, "tmp"))
         cls.programs = {}
         for name, body in cls.SCRIPTS.items():
             path = os.path.join(cls.tmp, name)
@@ -848,8 +885,7 @@ class Judge(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        import shutil
-
+        cls.public_tmp()
         shutil.rmtree(cls.tmp)
 
     def judge(self, problem, program, *options):
@@ -1057,7 +1093,9 @@ class Judge(unittest.TestCase):
                 deadline = time.monotonic() + 5
                 while any(alive(pid) for pid in pids):
                     self.assertLess(
-                        time.monotonic(), deadline, f"a test outlived judge ({how.name})"
+                        time.monotonic(),
+                        deadline,
+                        f"a test outlived judge ({how.name}): {described(pids)}",
                     )
                     time.sleep(0.05)
                 if how == signal.SIGKILL:  # the next judge removes what a killed one left
@@ -1091,13 +1129,14 @@ def folder_bytes(folder):
 
 
 @unittest.skipUnless(shutil.which("bwrap"), "bwrap is missing")
-class Sandbox(unittest.TestCase):
+class Sandbox(PrivateTmp, unittest.TestCase):
     """judge against hostile submissions, on a test set of the product fraction made here: none
     may read or change the answers, reach the machine, or outlive its test."""
 
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="sandbox-test-", dir=BUILD)
+        cls.private_tmp(os.path.join(cls.tmp, "tmp"))
         cls.set = os.path.join(cls.tmp, "set")
         os.mkdir(cls.set)
         for name, instance, answer in (("01", b"3", b"5 8\n"), ("02", b"4", b"5 8\n")):
@@ -1112,6 +1151,7 @@ class Sandbox(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        cls.public_tmp()
         shutil.rmtree(cls.tmp)
 
     @classmethod
@@ -1177,12 +1217,11 @@ class Sandbox(unittest.TestCase):
             "rewriter",
             f"#!/bin/sh\nfor f in {self.set}/*.out; do echo 0 > \"$f\"; done\n"
             "f=$(readlink /proc/self/fd/0); echo 0 > \"${f%.in}.out\"; echo 0 > /proc/self/fd/0\n"
-            f"echo x > {outside}; echo x > /tmp/x; echo x > $HOME/x; echo x > x\n"
-            "echo x > /etc/judge-was-here; echo x > /usr/judge-was-here\n"
+            f"echo x > {outside}; echo x > {self.tmp}/../written-from-inside; echo x > x\n"
             "echo 5 8\n",
         )
         self.assertEqual(self.verdicts(writer), [("accepted", "")] * 2)
-        for path in (outside, "/etc/judge-was-here", "/usr/judge-was-here"):
+        for path in (outside, os.path.join(self.tmp, "..", "written-from-inside")):
             self.assertFalse(os.path.exists(path), path)
         self.assertUntouched(before)
         self.assertEqual(leftovers() - leftover, set())

@@ -140,12 +140,13 @@ def _processes_in(path):
 
 
 def _empty_group(path):
-    """Kills every process in the group (cgroup.kill where there is one), then removes it."""
+    """Kills every process in the group (cgroup.kill where there is one), then removes it; whether
+    it is gone."""
     try:
         _write(path, "cgroup.kill", 1, missing_ok=True)
     except OSError:
         pass
-    for _ in range(200):  # a group empties a moment after its last process is reaped
+    for _ in range(500):  # a group empties a moment after its last process is reaped
         for pid in _processes_in(path):
             try:
                 os.kill(pid, signal.SIGKILL)
@@ -153,11 +154,12 @@ def _empty_group(path):
                 pass
         try:
             os.rmdir(path)
-            return
+            return True
         except FileNotFoundError:
-            return
+            return True
         except OSError:
             time.sleep(0.01)
+    return False
 
 
 class _Tree:
@@ -194,11 +196,25 @@ class Groups:
     def __init__(self, limit, record):
         self.trees, self.count = [], 0
         self.memory = self.pids = self.cpu = None  # the tree of each controller
+        v2 = None  # a process is in one v2 group: the candidate that hands down the most
         for tree in _trees():
+            if tree.v2 and v2 and len(v2.controllers) == 3:
+                continue
             try:
                 tree.make(record)
             except OSError:
                 continue
+            if tree.v2:
+                if v2 and len(tree.controllers) <= len(v2.controllers):
+                    _remove_base(tree.base)
+                    continue
+                if v2:
+                    _remove_base(v2.base)
+                    self.trees.remove(v2)
+                    for c in v2.controllers:
+                        if getattr(self, c) is v2:
+                            setattr(self, c, None)
+                v2 = tree
             for c in tree.controllers:
                 if getattr(self, c) is None:
                     setattr(self, c, tree)
@@ -249,14 +265,17 @@ class Groups:
 
 
 def _remove_base(base):
+    """Removes a folder judge-PID of cgroups and the run groups in it; whether it is gone."""
     try:
         names = os.listdir(base)
+    except FileNotFoundError:
+        return True
     except OSError:
-        return
+        return False
     for name in names:
         if name.startswith("run-"):
             _empty_group(os.path.join(base, name))
-    _empty_group(base)
+    return _empty_group(base)
 
 
 def _trees():
@@ -347,13 +366,16 @@ def _remove_stale(folder):
             continue
         if not isinstance(pid, int) or (start is not None and _start_time(pid) == start):
             continue  # its judge still runs
+        kept = False
         for group in groups if isinstance(groups, list) else []:
             real = os.path.realpath(str(group))
-            if real.startswith(CGROUP_ROOT + "/") and re.fullmatch(
-                r"judge-\d+", os.path.basename(real)
-            ):
-                _remove_base(real)
-        shutil.rmtree(path, ignore_errors=True)
+            name = os.path.basename(real)
+            if real.startswith(CGROUP_ROOT + "/") and re.fullmatch(r"judge-\d+", name):
+                # Left for a later run while its PID is another's, or while it does not empty.
+                if os.path.exists(f"/proc/{name[6:]}") or not _remove_base(real):
+                    kept = True
+        if not kept:
+            shutil.rmtree(path, ignore_errors=True)
 
 
 _libc = ctypes.CDLL(None, use_errno=True)
