@@ -1321,10 +1321,13 @@ class Sandbox(PrivateTmp, unittest.TestCase):
         p.wait()
         deadline = time.monotonic() + 10
         while any(alive(pid) for pid in pids):
-            self.assertLess(time.monotonic(), deadline, "a process outlived judge")
+            self.assertLess(time.monotonic(), deadline, f"outlived judge: {described(pids)}")
             time.sleep(0.02)
-        self.assertEqual(self.verdicts(self.right), [("accepted", "")] * 2)  # removes what it left
-        self.assertEqual(leftovers() - leftover, set())
+        # Its watcher removes the cgroups and the folder at once, before any other judge starts.
+        while leftovers() - leftover:
+            self.assertLess(time.monotonic(), deadline, f"left: {leftovers() - leftover}")
+            time.sleep(0.02)
+        self.assertEqual(self.verdicts(self.right), [("accepted", "")] * 2)
 
     def test_output_is_judged_on_its_size(self):
         mib = 1 << 20
