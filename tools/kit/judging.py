@@ -21,9 +21,10 @@ At its end, at a limit, and when this process stops, the whole run goes: bwrap's
 namespace with it, and whatever is still in the run's cgroup is killed before the group is removed.
 bwrap's --die-with-parent and a parent-death signal end it when this process dies, even by SIGKILL.
 
-This process's temporary folder holds a record (its PID, start time and the cgroups it made): a
-later run removes a folder judge-... and the groups it names only when that record shows a process
-that is gone; nothing else of that name is touched.
+This process's temporary folder holds a record (its PID, start time and the cgroups it made). A
+watcher process, woken when this one ends, removes what a SIGKILL left; a later run removes a folder
+judge-... and the groups it names only when that record shows a process that is gone (the watcher
+killed too); nothing else of that name is touched.
 
 The runs go through one loop in the main thread (a pidfd per child, the pipes), so that --jobs needs
 no threads and an interrupt, which ends every process group in process._groups, finds them all."""
