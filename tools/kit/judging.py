@@ -414,9 +414,11 @@ class Sandbox:
     def __init__(self, uid):
         self.uid = uid
 
-    def command(self, fd, name, scratch):
-        words = [
-            BWRAP,
+    def command(self, fd, name, scratch, status=None):
+        """bwrap's words for the program whose file is open as fd; bwrap writes the PID of the
+        namespace's init to the pipe status, if given, as JSON."""
+        words = [BWRAP] + (["--json-status-fd", str(status)] if status is not None else [])
+        words += [
             "--unshare-all",
             "--unshare-user",
             "--disable-userns",
@@ -587,6 +589,7 @@ class _Running:
     out: bytearray
     err: bytearray
     open: dict  # read end of a pipe still open -> the bytes read from it
+    status: Optional[int] = None  # the pipe of bwrap's JSON status: the PID of its init
     killed: str = ""
 
 
@@ -688,7 +691,7 @@ class Runner:
         groups = self.groups.make(self.limits)
         out_r, out_w = os.pipe2(os.O_CLOEXEC)
         err_r, err_w = os.pipe2(os.O_CLOEXEC)
-        program_fd, folder = None, None
+        program_fd, folder, status_r, status_w = None, None, None, None
         start = time.monotonic()
         try:
             for fd in (out_r, err_r):
@@ -702,8 +705,12 @@ class Runner:
             if self.sandbox:
                 program_fd = os.open(program, os.O_RDONLY | os.O_CLOEXEC)
                 scratch = int((self.limits.memory or 1024) * MiB)
-                command = self.sandbox.command(program_fd, os.path.basename(program), scratch)
-                uid, cwd, fds = self.sandbox.uid, "/", (program_fd,)
+                status_r, status_w = os.pipe2(os.O_CLOEXEC)
+                os.set_blocking(status_r, False)
+                command = self.sandbox.command(
+                    program_fd, os.path.basename(program), scratch, status_w
+                )
+                uid, cwd, fds = self.sandbox.uid, "/", (program_fd, status_w)
             else:
                 folder = os.path.join(self.tmp, str(self.count))
                 os.mkdir(folder)
@@ -713,20 +720,30 @@ class Runner:
                 pid = _spawn(command, stdin, out_w, err_w, cwd, fds, setup)
             except OSError as e:  # exec refused it (outside a sandbox)
                 self.groups.remove(groups)
-                os.close(out_r)
-                os.close(err_r)
+                for fd in (out_r, err_r, status_r):
+                    if fd is not None:
+                        os.close(fd)
                 if folder:
                     shutil.rmtree(folder, ignore_errors=True)
                 run = Run(-1, 0, 0.0, time.monotonic() - start, 0.0, b"", b"", cannot=e.strerror)
                 return key, run
         finally:
-            for fd in (stdin, out_w, err_w, program_fd):
+            for fd in (stdin, out_w, err_w, program_fd, status_w):
                 if fd is not None:
                     os.close(fd)
         process._groups.add(pid)
         out, err = bytearray(), bytearray()
         self.running[pid] = _Running(
-            key, pid, os.pidfd_open(pid), start, folder, groups, out, err, {out_r: out, err_r: err}
+            key,
+            pid,
+            os.pidfd_open(pid),
+            start,
+            folder,
+            groups,
+            out,
+            err,
+            {out_r: out, err_r: err},
+            status_r,
         )
         return None
 
@@ -814,11 +831,15 @@ class Runner:
         for fd in list(r.open):  # held open by a process outside any group of the run
             os.close(fd)
             del r.open[fd]
+        # bwrap's init, which reaped the program, comes to this subreaper when bwrap ends: its
+        # account holds the program's peak and CPU time, where no cgroup measures them.
+        inner = _reap_init(r.status)
         cpu = self.groups.cpu_of(r.groups)
         if cpu is None:
             cpu = usage.ru_utime + usage.ru_stime
+            cpu += inner.ru_utime + inner.ru_stime if inner else 0.0
         measured = self.groups.peak_and_killed(r.groups)
-        peak, oom = measured if measured else (usage.ru_maxrss * 1024, False)
+        peak, oom = measured if measured else ((inner or usage).ru_maxrss * 1024, False)
         self.groups.remove(r.groups)
         self._forget(r)
         if r.folder:
@@ -841,11 +862,39 @@ class Runner:
 
     def _forget(self, r):
         os.close(r.pidfd)
+        if r.status is not None:
+            os.close(r.status)
+            r.status = None
         for fd in r.open:
             os.close(fd)
         r.open.clear()
         self.running.pop(r.pid, None)
         process._groups.discard(r.pid)
+
+
+def _reap_init(status):
+    """The rusage of bwrap's init, whose PID bwrap wrote to the pipe status, once it has ended:
+    None where it is not this process's child (or there is no pipe)."""
+    if status is None:
+        return None
+    try:
+        text = os.read(status, 65536).decode("utf-8", "replace")
+        pid = json.loads(text.splitlines()[0])["child-pid"]
+    except (OSError, ValueError, IndexError, KeyError, TypeError):
+        return None
+    for _ in range(200):
+        try:
+            done, _, usage = os.wait4(pid, os.WNOHANG)
+        except ChildProcessError:
+            return None
+        if done:
+            return usage
+        try:
+            os.kill(pid, signal.SIGKILL)  # a child unreaped keeps its PID: no other is hit
+        except ProcessLookupError:
+            pass
+        time.sleep(0.01)
+    return None
 
 
 def _spawn(command, stdin, stdout, stderr, cwd, fds, setup):
