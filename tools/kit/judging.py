@@ -346,6 +346,36 @@ class _Record:
         os.replace(new, self.path)
 
 
+def _read_record(path):
+    """(pid, start time, cgroups) of the record in a folder of ours, or None where there is none."""
+    try:
+        if not stat.S_ISDIR(os.lstat(path).st_mode) or os.lstat(path).st_uid != os.geteuid():
+            return None
+        with open(os.path.join(path, RECORD)) as f:
+            record = json.load(f)
+        pid, start, groups = record["pid"], record["start"], record["groups"]
+    except (OSError, ValueError, KeyError, TypeError):
+        return None
+    if not isinstance(pid, int) or not isinstance(groups, list):
+        return None
+    return pid, start, groups
+
+
+def _remove_left(path, groups, own=False):
+    """Ends whatever is still in the recorded cgroups, removes them, then the folder; a group of a
+    PID that runs again (another process now, unless own: the watcher's judge, just dead) or that
+    does not empty is left, and the folder with it, for a later run."""
+    kept = False
+    for group in groups:
+        real = os.path.realpath(str(group))
+        name = os.path.basename(real)
+        if real.startswith(CGROUP_ROOT + "/") and re.fullmatch(r"judge-\d+", name):
+            if (not own and os.path.exists(f"/proc/{name[6:]}")) or not _remove_base(real):
+                kept = True
+    if not kept:
+        shutil.rmtree(path, ignore_errors=True)
+
+
 def _remove_stale(folder):
     """Removes the temporary folders in folder, and the cgroups they record, of runs whose process
     is gone: only folders of ours that hold a record."""
@@ -357,26 +387,45 @@ def _remove_stale(folder):
         if not _JUDGE_NAME.match(name):
             continue
         path = os.path.join(folder, name)
-        try:
-            if not stat.S_ISDIR(os.lstat(path).st_mode) or os.lstat(path).st_uid != os.geteuid():
-                continue
-            with open(os.path.join(path, RECORD)) as f:
-                record = json.load(f)
-            pid, start, groups = record["pid"], record["start"], record["groups"]
-        except (OSError, ValueError, KeyError, TypeError):
+        record = _read_record(path)
+        if record is None:
             continue
-        if not isinstance(pid, int) or (start is not None and _start_time(pid) == start):
+        pid, start, groups = record
+        if start is not None and _start_time(pid) == start:
             continue  # its judge still runs
-        kept = False
-        for group in groups if isinstance(groups, list) else []:
-            real = os.path.realpath(str(group))
-            name = os.path.basename(real)
-            if real.startswith(CGROUP_ROOT + "/") and re.fullmatch(r"judge-\d+", name):
-                # Left for a later run while its PID is another's, or while it does not empty.
-                if os.path.exists(f"/proc/{name[6:]}") or not _remove_base(real):
-                    kept = True
-        if not kept:
-            shutil.rmtree(path, ignore_errors=True)
+        _remove_left(path, groups)
+
+
+def _watch(folder):
+    """Starts a process that outlives this one only to clean up after it: when this process ends
+    without removing its folder (killed by SIGKILL), the watcher kills whatever is still in the
+    cgroups the folder's record names (a sandbox caught starting up, before bwrap's own
+    parent-death signal holds) and removes them and the folder. Returns the pipe's end whose
+    closing, at this process's end, wakes it."""
+    r, w = os.pipe2(os.O_CLOEXEC)
+    pid = os.fork()
+    if pid == 0:  # the watcher
+        try:
+            for signum in process.HANDLED:  # an interrupt is for this process, which cleans up
+                signal.signal(signum, signal.SIG_IGN)
+            null = os.open(os.devnull, os.O_RDWR)
+            for fd in (0, 1, 2):
+                os.dup2(null, fd)
+            os.closerange(3, r)
+            os.closerange(r + 1, os.sysconf("SC_OPEN_MAX"))
+            while True:
+                try:
+                    os.read(r, 1)
+                    break
+                except InterruptedError:
+                    continue
+            record = _read_record(folder)
+            if record is not None:
+                _remove_left(folder, record[2], own=True)
+        finally:
+            os._exit(0)
+    os.close(r)
+    return w
 
 
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -628,11 +677,13 @@ class Runner:
 
     def __init__(self, limits: Limits, jobs=1, cgroup=True, isolation=None):
         self.limits, self.jobs = limits, jobs
-        self.running, self.count, self.groups = {}, 0, None
+        self.running, self.count, self.groups, self.watcher = {}, 0, None, None
         _remove_stale(tempfile.gettempdir())
         self.tmp = tempfile.mkdtemp(prefix=f"judge-{os.getpid()}-")
         try:
-            self.groups = Groups(cgroup, _Record(self.tmp))  # memory for the peak even unlimited
+            record = _Record(self.tmp)
+            self.watcher = _watch(self.tmp)
+            self.groups = Groups(cgroup, record)  # memory for the peak even unlimited
             self.sandbox = None
             if isolation is not False:
                 try:
@@ -663,6 +714,9 @@ class Runner:
         if self.groups:
             self.groups.close()
         shutil.rmtree(self.tmp, ignore_errors=True)
+        if self.watcher is not None:
+            os.close(self.watcher)  # the watcher finds nothing left and ends
+            self.watcher = None
 
     @property
     def memory_by(self):
