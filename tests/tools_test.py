@@ -1135,18 +1135,20 @@ class Sandbox(PrivateTmp, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="sandbox-test-", dir=BUILD)
+        cls.tmp = os.path.abspath(tempfile.mkdtemp(prefix="sandbox-test-", dir=BUILD))
         cls.private_tmp(os.path.join(cls.tmp, "tmp"))
-        cls.set = os.path.join(cls.tmp, "set")
-        os.mkdir(cls.set)
-        for name, instance, answer in (("01", b"3", b"5 8\n"), ("02", b"4", b"5 8\n")):
-            for ext, data in (("in", instance), ("out", answer)):
-                with open(os.path.join(cls.set, f"{name}.{ext}"), "wb") as f:
-                    f.write(data)
-        # 02 is n = 4 with 3's answer, so that a program that prints what it finds in 02.out
-        # cannot be right by chance; the right program for these tests prints 5 8 on both.
-        with open(os.path.join(cls.set, "tests.json"), "w") as f:
-            json.dump({"problem": "fracprod", "reference": "fracprod_closed", "tests": []}, f)
+        # Two tests answered 5 8 (n = 3), and a set whose answers differ (n = 3, 4): what a
+        # program prints from an answer file it reads is right for one of them only.
+        cls.set, cls.secret = os.path.join(cls.tmp, "set"), os.path.join(cls.tmp, "secret")
+        for folder, tests in (
+            (cls.set, (("01", b"3", b"5 8\n"), ("02", b"3", b"5 8\n"))),
+            (cls.secret, (("01", b"3", b"5 8\n"), ("02", b"4", b"3 5\n"))),
+        ):
+            os.mkdir(folder)
+            for name, instance, answer in tests:
+                for ext, data in (("in", instance), ("out", answer)):
+                    with open(os.path.join(folder, f"{name}.{ext}"), "wb") as f:
+                        f.write(data)
         cls.right = cls.program("right", "#!/bin/sh\necho 5 8\n")
 
     @classmethod
@@ -1193,7 +1195,7 @@ class Sandbox(PrivateTmp, unittest.TestCase):
         readers = {
             # through the path of its standard input, and through the test set's path
             "through-stdin": "#!/bin/sh\nf=$(readlink /proc/self/fd/0)\ncat \"${f%.in}.out\" "
-            f"|| cat {self.set}/02.out\n",
+            f"|| cat {self.secret}/02.out\n",
             # through judge's command line, wherever it shows
             "through-cmdline": "for pid in os.listdir('/proc'):\n"
             "    try:\n"
@@ -1211,7 +1213,7 @@ class Sandbox(PrivateTmp, unittest.TestCase):
                 path = (
                     self.program(name, body) if body.startswith("#!") else self.python(name, body)
                 )
-                got = self.verdicts(path)
+                got = self.verdicts(path, folder=self.secret)
                 self.assertEqual([v for v, _ in got], ["wrong answer"] * 2, got)
         writer = self.program(
             "rewriter",
