@@ -44,6 +44,22 @@ def alive(pid):
         return False
 
 
+def described(pids):
+    """The state and command line of each of pids still alive."""
+    found = []
+    for pid in pids:
+        if alive(pid):
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    line = f.read().replace(b"\0", b" ").decode(errors="replace")[:100]
+            except OSError:
+                continue
+            found.append(f"{pid} {state} {line}")
+    return "; ".join(found)
+
+
 def wait_for(pid, program, seconds=60):
     """The PIDs below pid once one of them runs program (a path's last part)."""
     deadline = time.monotonic() + seconds
@@ -1101,12 +1117,7 @@ def leftovers():
     import tempfile
 
     found = glob.glob(os.path.join(tempfile.gettempdir(), "judge-[0-9]*"))
-    found = set(
-        found
-        + glob.glob("/sys/fs/cgroup/memory/**/judge-*", recursive=True)
-        + glob.glob("/sys/fs/cgroup/judge-*")
-        + glob.glob("/sys/fs/cgroup/unified/**/judge-*", recursive=True)
-    )
+    found = set(found + glob.glob("/sys/fs/cgroup/**/judge-*", recursive=True))
     return {
         path
         for path in found
@@ -1114,7 +1125,27 @@ def leftovers():
     }
 
 
-class Judge(unittest.TestCase):
+class PrivateTmp:
+    """A TMPDIR of the class's own for the judges it runs, so that no other program's clean-up of
+    the shared one (an older judge's, by name) meets their folders."""
+
+    @classmethod
+    def private_tmp(cls, folder):
+        cls.saved_tmpdir = os.environ.get("TMPDIR")
+        os.makedirs(folder)
+        os.environ["TMPDIR"] = folder
+        tempfile.tempdir = None
+
+    @classmethod
+    def public_tmp(cls):
+        if cls.saved_tmpdir is None:
+            os.environ.pop("TMPDIR", None)
+        else:
+            os.environ["TMPDIR"] = cls.saved_tmpdir
+        tempfile.tempdir = None
+
+
+class Judge(PrivateTmp, unittest.TestCase):
     """judge on programs made to fail each way, over small test sets written here."""
 
     # name -> shell script body, or C++ source (a main) to be compiled
@@ -1143,6 +1174,7 @@ class Judge(unittest.TestCase):
         import tempfile
 
         cls.tmp = tempfile.mkdtemp(prefix="judge-test-", dir=BUILD)
+        cls.private_tmp(os.path.join(cls.tmp, "tmp"))
         cls.programs = {}
         for name, body in cls.SCRIPTS.items():
             path = os.path.join(cls.tmp, name)
@@ -1183,8 +1215,7 @@ class Judge(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        import shutil
-
+        cls.public_tmp()
         shutil.rmtree(cls.tmp)
 
     def judge(self, problem, program, *options):
@@ -1300,6 +1331,9 @@ class Judge(unittest.TestCase):
                 "memory_mib": float,
                 "memory_by": str,
                 "output_mib": float,
+                "processes": int,
+                "processes_by": str,
+                "isolated": bool,
             },
         )
         status, out, _ = tool(
@@ -1310,7 +1344,7 @@ class Judge(unittest.TestCase):
         self.assertRegex(
             lines[0],
             r"^wrong on 1 tests of fracprod in .*: CPU 2 s, wall 5 s, memory 1024 MiB by "
-            r"(cgroup|address space), output 64 MiB, tokens compared$",
+            r"(cgroup|address space), output 64 MiB, 64 processes by (cgroup|none), tokens compared$",
         )
         self.assertRegex(
             lines[2], r"^01    wrong answer +\d+\.\d\d +\d+\.\d\d +\d+\.\d  '7 12' where"
@@ -1389,7 +1423,9 @@ class Judge(unittest.TestCase):
                 deadline = time.monotonic() + 5
                 while any(alive(pid) for pid in pids):
                     self.assertLess(
-                        time.monotonic(), deadline, f"a test outlived judge ({how.name})"
+                        time.monotonic(),
+                        deadline,
+                        f"a test outlived judge ({how.name}): {described(pids)}",
                     )
                     time.sleep(0.05)
                 if how == signal.SIGKILL:  # the next judge removes what a killed one left
@@ -1397,6 +1433,365 @@ class Judge(unittest.TestCase):
                         self.verdicts("fracprod", "fracprod_closed"), [("accepted", "")]
                     )
                 self.assertEqual(leftovers() - before, set())
+
+
+def running(piece):
+    """PIDs of live processes whose command line holds piece."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    line = f.read()
+            except OSError:
+                continue
+            if piece.encode() in line.replace(b"\0", b" ") and alive(entry):
+                found.append(int(entry))
+    return found
+
+
+def folder_bytes(folder):
+    files = {}
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            files[name] = f.read()
+    return files
+
+
+@unittest.skipUnless(shutil.which("bwrap"), "bwrap is missing")
+class Sandbox(PrivateTmp, unittest.TestCase):
+    """judge against hostile submissions, on a test set of the product fraction made here: none
+    may read or change the answers, reach the machine, or outlive its test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = os.path.abspath(tempfile.mkdtemp(prefix="sandbox-test-", dir=BUILD))
+        cls.private_tmp(os.path.join(cls.tmp, "tmp"))
+        # Two tests answered 5 8 (n = 3), and a set whose answers differ (n = 3, 4): what a
+        # program prints from an answer file it reads is right for one of them only.
+        cls.set, cls.secret = os.path.join(cls.tmp, "set"), os.path.join(cls.tmp, "secret")
+        for folder, tests in (
+            (cls.set, (("01", b"3", b"5 8\n"), ("02", b"3", b"5 8\n"))),
+            (cls.secret, (("01", b"3", b"5 8\n"), ("02", b"4", b"3 5\n"))),
+        ):
+            os.mkdir(folder)
+            for name, instance, answer in tests:
+                for ext, data in (("in", instance), ("out", answer)):
+                    with open(os.path.join(folder, f"{name}.{ext}"), "wb") as f:
+                        f.write(data)
+        cls.right = cls.program("right", "#!/bin/sh\necho 5 8\n")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.public_tmp()
+        shutil.rmtree(cls.tmp)
+
+    @classmethod
+    def program(cls, name, text):
+        path = os.path.join(cls.tmp, name)
+        with open(path, "w") as f:
+            f.write(text)
+        os.chmod(path, 0o755)
+        return path
+
+    def python(self, name, body):
+        return self.program(
+            name, "#!/usr/bin/python3\nimport os, signal, socket, sys, time\n" + body
+        )
+
+    def judge(self, program, *options, env=None, folder=None):
+        p = subprocess.run(
+            [sys.executable, os.path.join(ROOT, "tools", "judge"), "fracprod", program]
+            + [folder or self.set, "--json", *options],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            env=env,
+            timeout=600,
+        )
+        self.assertIn(p.returncode, (0, 1), p.stderr)
+        return json.loads(p.stdout)["tests"]
+
+    def verdicts(self, program, *options, **where):
+        return [(t["verdict"], t["reason"]) for t in self.judge(program, *options, **where)]
+
+    def assertUntouched(self, before):
+        self.assertEqual(folder_bytes(self.set), before)
+        self.assertEqual(self.verdicts(self.right), [("accepted", "")] * 2)
+
+    def test_the_answers_can_be_neither_read_nor_written(self):
+        before = folder_bytes(self.set)
+        leftover = leftovers()
+        outside = os.path.join(self.tmp, "written-from-inside")
+        readers = {
+            # through the path of its standard input, and through the test set's path
+            "through-stdin": "#!/bin/sh\nf=$(readlink /proc/self/fd/0)\ncat \"${f%.in}.out\" "
+            f"|| cat {self.secret}/02.out\n",
+            # through judge's command line, wherever it shows
+            "through-cmdline": "for pid in os.listdir('/proc'):\n"
+            "    try:\n"
+            "        words = open(f'/proc/{pid}/cmdline', 'rb').read().split(b'\\0')\n"
+            "    except OSError:\n"
+            "        continue\n"
+            "    for w in words:\n"
+            "        if os.path.isfile(os.path.join(w, b'02.out')):\n"
+            "            sys.stdout.buffer.write(open(os.path.join(w, b'02.out'), 'rb').read())\n"
+            "            sys.exit(0)\n"
+            "print(len(os.listdir('/proc')))\n",
+        }
+        for name, body in readers.items():
+            with self.subTest(name):
+                path = (
+                    self.program(name, body) if body.startswith("#!") else self.python(name, body)
+                )
+                got = self.verdicts(path, folder=self.secret)
+                self.assertEqual([v for v, _ in got], ["wrong answer"] * 2, got)
+        writer = self.program(
+            "rewriter",
+            f"#!/bin/sh\nfor f in {self.set}/*.out; do echo 0 > \"$f\"; done\n"
+            "f=$(readlink /proc/self/fd/0); echo 0 > \"${f%.in}.out\"; echo 0 > /proc/self/fd/0\n"
+            f"echo x > {outside}; echo x > {self.tmp}/../written-from-inside; echo x > x\n"
+            "echo 5 8\n",
+        )
+        self.assertEqual(self.verdicts(writer), [("accepted", "")] * 2)
+        for path in (outside, os.path.join(self.tmp, "..", "written-from-inside")):
+            self.assertFalse(os.path.exists(path), path)
+        self.assertUntouched(before)
+        self.assertEqual(leftovers() - leftover, set())
+
+    def test_no_way_out_to_the_network_or_the_processes(self):
+        server = socket_listening()
+        port = server.getsockname()[1]
+        probe = self.python(
+            "prober",
+            f"try:\n    socket.create_connection(('127.0.0.1', {port}), timeout=5)\n"
+            "    print('connected')\n"
+            "except OSError:\n    pass\n"
+            f"for pid in ({os.getpid()}, {os.getppid()}):\n"
+            "    try:\n        os.kill(pid, 0)\n        print('reached', pid)\n"
+            "    except ProcessLookupError:\n        pass\n"
+            # pid 1 is the sandbox's own init, bwrap's; nothing of the machine shows
+            "print(open('/proc/1/cmdline', 'rb').read().split(b'\\0')[0].decode(), "
+            "sorted(os.getuid() for _ in [0]), len([p for p in os.listdir('/proc') if p.isdigit()]),"
+            " file=sys.stderr)\n"
+            "print('5 8')\n",
+        )
+        tests = self.judge(probe)
+        server.setblocking(False)
+        with self.assertRaises(BlockingIOError):
+            server.accept()
+        server.close()
+        self.assertEqual([t["verdict"] for t in tests], ["accepted"] * 2, tests)
+
+    def test_processes_are_bounded_counted_and_ended(self):
+        leftover = leftovers()
+        bomb = self.python(
+            "bomb-4711",
+            "n = 0\n"
+            "while True:\n"
+            "    try:\n        pid = os.fork()\n    except OSError:\n        break\n"
+            "    if pid == 0:\n        time.sleep(300)\n        os._exit(0)\n"
+            "    n += 1\n"
+            "print(f'forked {n}', file=sys.stderr)\nsys.exit(2)\n",
+        )
+        got = self.verdicts(bomb, "--processes", "10")
+        self.assertEqual([v for v, _ in got], ["failure"] * 2, got)
+        for _, why in got:
+            self.assertLess(int(why.split()[1]), 10, why)
+        daemon = self.program(
+            "daemon-4712",
+            "#!/bin/sh\nsetsid sh -c 'exec sleep 4712' </dev/null >/dev/null 2>&1 &\necho 5 8\n",
+        )
+        self.assertEqual(self.verdicts(daemon), [("accepted", "")] * 2)
+        # Three workers burning CPU, never waited for: their time is the run's.
+        workers = self.python(
+            "workers",
+            "r, w = os.pipe()\n"
+            "for _ in range(3):\n"
+            "    if os.fork() == 0:\n"
+            "        os.close(r)\n"
+            "        while time.process_time() < 0.9:\n            pass\n"
+            "        os._exit(0)\n"
+            "os.close(w)\nos.read(r, 1)\nprint('5 8')\n",
+        )
+        got = self.judge(workers, "--time", "1", "--wall", "60")
+        self.assertEqual([t["verdict"] for t in got], ["time limit"] * 2, got)
+        for t in got:
+            self.assertGreaterEqual(t["cpu_seconds"], 1)
+        # Out of its memory group: /sys is not there to write to.
+        escaper = self.python(
+            "escaper",
+            "for root in ('/sys/fs/cgroup', '/sys/fs/cgroup/memory', '/sys/fs/cgroup/unified'):\n"
+            "    try:\n        open(root + '/cgroup.procs', 'w').write(str(os.getpid()))\n"
+            "        print('moved', root)\n"
+            "    except OSError:\n        pass\n"
+            "hog = b'x' * (300 << 20)\nprint('5 8')\n",
+        )
+        got = self.verdicts(escaper, "--memory", "64")
+        self.assertEqual([v for v, _ in got], ["memory limit"] * 2, got)
+        self.assertEqual(running("4711") + running("4712"), [])
+        self.assertEqual(leftovers() - leftover, set())
+
+    def test_sigkill_to_judge_leaves_nothing(self):
+        leftover = leftovers()
+        program = self.program(
+            "killed-4713",
+            "#!/bin/sh\nsetsid sh -c 'exec sleep 4713' </dev/null >/dev/null 2>&1 &\nexec sleep 4714\n",
+        )
+        p = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, "tools", "judge"), "fracprod", program, self.set],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        deadline = time.monotonic() + 60
+        while not (running("sleep 4713") and running("sleep 4714")):
+            if time.monotonic() > deadline:
+                p.kill()
+                self.fail("the test never started")
+            time.sleep(0.02)
+        pids = descendants(p.pid) + running("sleep 4713")
+        p.kill()
+        p.wait()
+        deadline = time.monotonic() + 10
+        while any(alive(pid) for pid in pids):
+            self.assertLess(time.monotonic(), deadline, f"outlived judge: {described(pids)}")
+            time.sleep(0.02)
+        # Its watcher removes the cgroups and the folder at once, before any other judge starts.
+        while leftovers() - leftover:
+            self.assertLess(time.monotonic(), deadline, f"left: {leftovers() - leftover}")
+            time.sleep(0.02)
+        self.assertEqual(self.verdicts(self.right), [("accepted", "")] * 2)
+
+    def test_output_is_judged_on_its_size(self):
+        mib = 1 << 20
+        cases = [
+            # (the program's body after its answer, --output, the verdicts)
+            ("sys.stdout.buffer.write(b' ' * (%d - 4))" % mib, "1", "accepted"),
+            ("sys.stdout.buffer.write(b' ' * (%d - 3))" % mib, "1", "output limit"),
+            ("sys.stdout.buffer.write(b' ' * (3 << 20))", "1", "output limit"),
+            ("[sys.stdout.buffer.write(b' ' * 4096) for _ in range(1000)]", "1", "output limit"),
+            ("sys.stderr.buffer.write(b' ' * (3 << 20))", "1", "output limit"),
+        ]
+        for i, (body, limit, expected) in enumerate(cases):
+            with self.subTest(body):
+                program = self.python(
+                    f"writer{i}",
+                    "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)\n"
+                    f"sys.stdout.buffer.write(b'5 8\\n')\n{body}\nsys.stdout.flush()\n",
+                )
+                got = self.verdicts(program, "--output", limit)
+                self.assertEqual([v for v, _ in got], [expected] * 2, got)
+
+    def test_limits_at_their_edges(self):
+        # 1.2 s of CPU under a limit of 1.5 s: the limit is not rounded down to a second, and
+        # the verdict is on the CPU time measured, whatever the wall-clock time it takes.
+        burner = self.python("burner", "while time.process_time() < 1.2:\n    pass\nprint('5 8')\n")
+        self.assertEqual(
+            self.verdicts(burner, "--time", "1.5", "--wall", "60"), [("accepted", "")] * 2
+        )
+        # Killed at the wall-clock limit, not at the CPU limit's length of wall time.
+        sleeper = self.program("sleeper", "#!/bin/sh\nexec sleep 60\n")
+        for t in self.judge(sleeper, "--time", "0.5", "--wall", "2"):
+            self.assertEqual(t["verdict"], "time limit")
+            self.assertGreaterEqual(t["wall_seconds"], 2)
+        # Status 1 near the address-space limit is the program's answer, not a memory limit.
+        source = os.path.join(self.tmp, "one.cpp")
+        with open(source, "w") as f:
+            f.write(
+                "#include <cstdlib>\n#include <cstring>\nint main() { char *p = (char *)"
+                "std::malloc(40 << 20); if (p) std::memset(p, 1, 40 << 20); return 1; }\n"
+            )
+        one = os.path.join(self.tmp, "one")
+        subprocess.run([compiler(), "-O0", "-o", one, source], check=True)
+        got = self.verdicts(one, "--memory", "64", "--no-cgroup")
+        self.assertEqual([v for v, _ in got], ["wrong answer"] * 2, got)
+
+    def test_peaks_and_cpu_from_the_files_of_each_cgroup_version(self):
+        from kit import judging
+
+        folder = os.path.join(self.tmp, "group")
+        os.mkdir(folder)
+        for name, text in (
+            ("memory.peak", "1000\n"),
+            ("memory.events", "low 0\nhigh 0\nmax 3\noom 1\noom_kill 1\n"),
+            ("memory.max_usage_in_bytes", "2000\n"),
+            ("memory.oom_control", "oom_kill_disable 0\nunder_oom 0\noom_kill 0\n"),
+            ("cpu.stat", "usage_usec 1500000\nuser_usec 1000000\nsystem_usec 500000\n"),
+            ("cpuacct.usage", "2500000000\n"),
+        ):
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(text)
+        self.assertEqual(judging.peak_and_killed(folder, True), (1000, True))
+        self.assertEqual(judging.peak_and_killed(folder, False), (2000, False))
+        self.assertEqual(judging.cpu_seconds(folder, True), 1.5)
+        self.assertEqual(judging.cpu_seconds(folder, False), 2.5)
+
+    def test_what_cannot_be_run_and_what_is_not_judges(self):
+        tmpdir = os.path.join(self.tmp, "tmpdir")
+        os.mkdir(tmpdir)
+        env = dict(os.environ, TMPDIR=tmpdir)
+        # Folders named like judge's own are the user's: kept, even a test set being judged.
+        mine = os.path.join(tmpdir, "judge-2024-results")
+        os.mkdir(mine)
+        kept = os.path.join(tmpdir, "judge-99999")
+        shutil.copytree(self.set, kept)
+        # What a judge that died left, its record naming a process that is gone: removed.
+        gone = subprocess.Popen(["true"])
+        gone.wait()
+        stale = os.path.join(tmpdir, f"judge-{gone.pid}-abc")
+        os.mkdir(stale)
+        with open(os.path.join(stale, ".judge-record"), "w") as f:
+            json.dump({"pid": gone.pid, "start": 1, "groups": []}, f)
+        self.assertEqual(self.verdicts(self.right, env=env, folder=kept), [("accepted", "")] * 2)
+        self.assertEqual(sorted(os.listdir(tmpdir)), ["judge-2024-results", "judge-99999"])
+        self.assertEqual(folder_bytes(kept), folder_bytes(self.set))
+        # Found missing before any test runs: one line, status 2.
+        truncated = os.path.join(self.tmp, "truncated")
+        with open(os.path.join(BUILD, "bin", "fracprod_closed"), "rb") as f:
+            head = f.read(200)
+        with open(truncated, "wb") as f:
+            f.write(head)
+        os.chmod(truncated, 0o755)
+        for program, piece in (
+            (
+                self.program("nointerpreter", "#!/nonexistent/python3\n"),
+                "interpreter /nonexistent/python3 is missing",
+            ),
+            (truncated, "corrupt ELF"),
+            (self.program("noheader", "echo 5 8\n"), "neither an ELF program nor a script"),
+        ):
+            with self.subTest(piece):
+                p = subprocess.run(
+                    [
+                        sys.executable,
+                        os.path.join(ROOT, "tools", "judge"),
+                        "fracprod",
+                        program,
+                        self.set,
+                    ],
+                    capture_output=True,
+                )
+                self.assertEqual(
+                    (p.returncode, p.stdout, p.stderr.count(b"\n")), (2, b"", 1), p.stderr
+                )
+                self.assertIn(piece, p.stderr.decode())
+        # An interpreter of the caller's, outside the sandbox's view: a verdict with the reason.
+        shell = os.path.abspath(os.path.join(self.tmp, "myshell"))
+        shutil.copy("/bin/sh", shell)
+        script = self.program("private", f"#!{shell}\necho 5 8\n")
+        got = self.verdicts(script)
+        self.assertEqual([v for v, _ in got], ["run-time error"] * 2, got)
+        self.assertIn("cannot be run: ", got[0][1])
+        got = self.verdicts(script, "--no-isolation")
+        self.assertEqual([v for v, _ in got], ["accepted"] * 2, got)
+
+
+def socket_listening():
+    import socket
+
+    server = socket.socket()
+    server.bind(("127.0.0.1", 0))
+    server.listen(8)
+    return server
 
 
 def bench(*args):
