@@ -1351,6 +1351,22 @@ class Judge(PrivateTmp, unittest.TestCase):
         )
         self.assertEqual(lines[-1], "wrong: 0 of 1 accepted; wrong answer 1")
 
+    def test_the_table_fits_a_long_test_name(self):
+        folder = os.path.join(self.tmp, "long-names")
+        os.mkdir(folder)
+        for name in ("01", "a-much-longer-test-name"):
+            for ext, data in (("in", b"3"), ("out", b"5 8")):
+                with open(os.path.join(folder, f"{name}.{ext}"), "wb") as f:
+                    f.write(data)
+        status, out, err = tool("judge", "fracprod", self.programs["wrong"], folder)
+        self.assertEqual(status, 1, err)
+        header, *rows = out.splitlines()[1:4]
+        at = header.index("verdict")
+        self.assertEqual(header[:at], "test" + " " * (at - 4))
+        for row in rows:
+            self.assertEqual(row[at : at + 12], "wrong answer", out)
+            self.assertEqual(row[at - 2 : at], "  ", out)
+
     def test_misuse(self):
         for args, piece in (
             (["nosuch", "true", self.sets["fracprod"]], "unknown problem"),
@@ -2149,7 +2165,9 @@ class Readme(unittest.TestCase):
 class Helps(unittest.TestCase):
     def test_every_help_tells_the_statuses_of_an_interrupt(self):
         # SIGINT, SIGTERM and SIGHUP (a closed terminal) end each tool with 128 + the signal.
-        commands = ["tools/" + t for t in ("compare", "hunt", "gen", "check", "testset", "format")]
+        commands = [
+            "tools/" + t for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge")
+        ]
         for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:
             with self.subTest(command=command):
                 p = subprocess.run(
