@@ -1011,7 +1011,8 @@ class Testset(unittest.TestCase):
         p = subprocess.run(
             [sys.executable, os.path.join(ROOT, "tools", "testset"), "fracprod", folders[0]]
             + common
-            + ["--jobs", "1", "--json", "--build", slow],
+            # The slow solver is a script that runs the real one, which judge's sandbox hides.
+            + ["--jobs", "1", "--json", "--build", slow, "--no-isolation"],
             capture_output=True,
             timeout=600,
             preexec_fn=lambda: os.sched_setaffinity(0, {one}),
