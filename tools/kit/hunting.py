@@ -189,7 +189,7 @@ def hunt(
     """Instances from the strategy's streams until the budget (seconds) is spent, shrinking
     included (it may take one more budget), or with until_known until every known divergence is
     found. With instances, at most that many are tried and the budget is a safety limit only: what
-    is found depends on the seed alone, and a hunt past its budget stops the tool (Hung). Each new
+    is found depends on seed alone, and a hunt past its budget stops the tool (Hung). Each new
     (pair, kind) is shrunk and passed to found_one(Divergence); progress(tried, found, seconds
     left) is called after each instance. Returns (the divergences, instances tried).
     """

@@ -44,11 +44,11 @@ def load(problem, root=facts.ROOT):
     if not os.path.isfile(path):
         raise PluginError(f"{shown}: missing (every problem has one)")
     name = f"_problem_{problem}" if root == facts.ROOT else f"_problem_{problem}_{next(_trees)}"
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(found)
     sys.modules[name] = module
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     except Exception as e:
         del sys.modules[name]
         what = " ".join(str(e).split())
