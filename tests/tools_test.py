@@ -1729,6 +1729,8 @@ class Sandbox(PrivateTmp, unittest.TestCase):
         os.mkdir(folder)
         for name, text in (
             ("memory.peak", "1000\n"),
+            ("memory.current", "500\n"),  # what is left after the run, not its peak
+            ("memory.usage_in_bytes", "700\n"),
             ("memory.events", "low 0\nhigh 0\nmax 3\noom 1\noom_kill 1\n"),
             ("memory.max_usage_in_bytes", "2000\n"),
             ("memory.oom_control", "oom_kill_disable 0\nunder_oom 0\noom_kill 0\n"),
