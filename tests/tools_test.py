@@ -1328,8 +1328,13 @@ class Validate(unittest.TestCase):
     def test_the_hunts_shrunk_dot_product_instance_is_laid_out_as_gen_writes(self):
         from kit import hunting, validating
 
+        def two_records(instance):  # a stand-in for a divergence that needs two records
+            tokens = instance.split()
+            return tokens[0] == b"2" and len(tokens) == 6
+
         shrink = hunting.strategy_of("dotpair")["shrink"]
-        small = shrink(b"2 5 5 0 1 7\n", lambda instance: True, "another pair")
+        small = shrink(b"2 5 5 0 1 7\n", two_records, "another pair")
+        self.assertEqual(small.count(b"\n"), 3, small)
         self.assertIsNone(validating.validate("dotpair", small), small)
 
     def test_the_tool_gives_a_line_a_file_and_the_status(self):
