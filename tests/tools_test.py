@@ -1180,6 +1180,7 @@ VALIDATED = [
         "line 1, column 1: n: expected an integer from 0 to 1073741823, found '-1'",
     ),
     ("dotpair", b"0 5\n1 1\n", "line 2, column 1: expected end of input, found '1'"),
+    ("dotpair", b"0 5 junk\n", "line 1, column 5: expected end of input, found 'junk'"),
     ("stickdigits", b"7 2 1 7\n", None),
     ("stickdigits", b"-5 0\n", None),
     (

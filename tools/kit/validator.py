@@ -176,7 +176,7 @@ class Validator:
             raise GrammarError(f"a count of {count} from '{repeat['count']}'")
         return count
 
-    def inline(self, pos, items, last):
+    def inline(self, pos, items, at):
         first = True
         for item in items:
             if "token" in item:
@@ -191,7 +191,7 @@ class Validator:
                 count = self.count(repeat)
                 pos = self.records(pos, repeat, count, 0, count, first)
                 first = first and count == 0
-        return self.line_end(pos, last)
+        return self.line_end(pos, self.rest_empty(at))
 
     def pattern(self, tokens, lines):
         """The regular expression of lines lines of tokens canonical integers each."""
@@ -203,7 +203,7 @@ class Validator:
             self.patterns[key] = re.compile(rb"(?:" + line + rb"\n){%d}" % lines)
         return self.patterns[key]
 
-    def block(self, pos, repeat, last):
+    def block(self, pos, repeat, at):
         """The records of a repeat, per_line a line. Runs of whole lines are first matched at
         once and their ranges checked on the values' columns; a run that fails is read again by
         the precise reader, which finds the fault and names it."""
@@ -226,11 +226,12 @@ class Validator:
             for _ in range(lines):
                 pos = self.records(pos, repeat, count, done, done + per, True)
                 done += per
-                pos = self.line_end(pos, last and done == count)
+                pos = self.line_end(pos, done == count and self.rest_empty(at))
         return pos
 
     def rest_empty(self, after):
-        """Whether no token can follow line after: every later line a block of no records."""
+        """Whether no token can follow line after (its counts read): every later line a block of
+        no records."""
         for line in self.lines[after + 1 :]:
             if "block" not in line:
                 return False
@@ -245,9 +246,9 @@ class Validator:
         pos = 0
         for i, line in enumerate(self.lines):
             if "block" in line:
-                pos = self.block(pos, line["block"], self.rest_empty(i))
+                pos = self.block(pos, line["block"], i)
             else:
-                pos = self.inline(pos, line["items"], self.rest_empty(i))
+                pos = self.inline(pos, line["items"], i)
         if pos < len(self.data):
             raise Fault(pos, f"expected end of input, found {self.found(pos)}")
 
