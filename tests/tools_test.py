@@ -1378,41 +1378,79 @@ class Validate(unittest.TestCase):
                 self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
                 self.assertIn(message, err)
 
+    def tiersum_tree(self, lines):
+        """A tree of links to the project whose tiersum grammar has these lines instead."""
+        tmp = tempfile.mkdtemp(prefix="validate-tree-")
+        self.addCleanup(shutil.rmtree, tmp)
+        tree = os.path.join(tmp, "tree")
+        os.makedirs(os.path.join(tree, "tiersum"))
+        for entry in os.listdir(ROOT):
+            if entry not in ("build", "tiersum"):
+                os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
+        for entry in os.listdir(os.path.join(ROOT, "tiersum")):
+            if entry != "problem.toml":
+                os.symlink(
+                    os.path.join(ROOT, "tiersum", entry), os.path.join(tree, "tiersum", entry)
+                )
+        with open(os.path.join(ROOT, "tiersum", "problem.toml")) as f:
+            text = f.read()
+        self.assertIn('lines = ["n:u64 m:u64"]', text)
+        with open(os.path.join(tree, "tiersum", "problem.toml"), "w") as f:
+            f.write(text.replace('lines = ["n:u64 m:u64"]', lines))
+        return tmp, tree
+
     def test_testset_stops_at_a_test_its_validator_rejects(self):
-        # A tree whose tiersum grammar takes n up to 2 only: gen's first test, n = 3, breaks it.
-        with tempfile.TemporaryDirectory() as tmp:
-            tree = os.path.join(tmp, "tree")
-            os.mkdir(tree)
-            for entry in os.listdir(ROOT):
-                if entry not in ("build", "tiersum"):
-                    os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
-            os.mkdir(os.path.join(tree, "tiersum"))
-            for entry in os.listdir(os.path.join(ROOT, "tiersum")):
-                if entry != "problem.toml":
-                    os.symlink(
-                        os.path.join(ROOT, "tiersum", entry), os.path.join(tree, "tiersum", entry)
-                    )
-            with open(os.path.join(ROOT, "tiersum", "problem.toml")) as f:
-                text = f.read()
-            self.assertIn('lines = ["n:u64 m:u64"]', text)
-            with open(os.path.join(tree, "tiersum", "problem.toml"), "w") as f:
-                f.write(text.replace('lines = ["n:u64 m:u64"]', 'lines = ["n:u64[,2] m:u64"]'))
-            folder = os.path.join(tmp, "set")
-            p = subprocess.run(
-                [sys.executable, os.path.join(tree, "tools", "testset"), "tiersum", folder]
-                + ["--build", BUILD, "--no-mutants", "--no-isolation", "--max-size", "10"],
-                capture_output=True,
-                timeout=600,
-            )
-            self.assertEqual(
-                (p.returncode, p.stderr.decode()),
-                (
-                    1,
-                    f"testset: {folder}/01.in (gen value 3): the validator rejects it: "
-                    "line 1, column 1: n: expected an integer from 1 to 2, found '3'\n",
-                ),
-            )
-            self.assertNotIn("tests.json", os.listdir(folder))
+        # n up to 2 only: gen's first test, n = 3, breaks it.
+        tmp, tree = self.tiersum_tree('lines = ["n:u64[,2] m:u64"]')
+        folder = os.path.join(tmp, "set")
+        p = subprocess.run(
+            [sys.executable, os.path.join(tree, "tools", "testset"), "tiersum", folder]
+            + ["--build", BUILD, "--no-mutants", "--no-isolation", "--max-size", "10"],
+            capture_output=True,
+            timeout=600,
+        )
+        self.assertEqual(
+            (p.returncode, p.stderr.decode()),
+            (
+                1,
+                f"testset: {folder}/01.in (gen value 3): the validator rejects it: "
+                "line 1, column 1: n: expected an integer from 1 to 2, found '3'\n",
+            ),
+        )
+        self.assertNotIn("tests.json", os.listdir(folder))
+
+    def test_a_grammar_that_is_wrong_is_named_as_misuse(self):
+        where = "validate: tiersum/problem.toml: validator: "
+        for lines, message in [
+            (
+                'lines = ["n:u64 m:u64", "x*(v:s32)/1"]',
+                "'x*(v:s32)/1': the count 'x' is not a token read before it",
+            ),
+            (
+                'lines = ["n:u64[,q.most] m:u64"]',
+                "'q.most' in 'n:u64[,q.most] m:u64': the reference has no such bound",
+            ),
+            (
+                'lines = ["n:u64[,m] m:u64"]',
+                "'n:u64[,m] m:u64': 'm' in 'm' is not a token read before it",
+            ),
+            (
+                'lines = ["n:u64 m:int"]',
+                "'n:u64 m:int': expected a token or a repeat, not 'm:int'",
+            ),
+            ('lines = ["n:u64 n*(v:s32)/1"]', "'n:u64 n*(v:s32)/1': records a line (/N) only "),
+            ("lines = []", "expected one key, lines, a list of the input's lines"),
+        ]:
+            with self.subTest(lines=lines):
+                _, tree = self.tiersum_tree(lines)
+                p = subprocess.run(
+                    [sys.executable, os.path.join(tree, "tools", "validate"), "tiersum", "-"],
+                    input=b"3 7\n",
+                    capture_output=True,
+                    timeout=60,
+                )
+                self.assertEqual((p.returncode, p.stdout), (2, b""))
+                self.assertTrue(p.stderr.decode().startswith(where + message), p.stderr)
 
 
 def compiler():
