@@ -257,9 +257,15 @@ def candidates(tokens):
         yield [n, larger] + vals
 
 
+def laid_out(tokens):
+    """An instance as the writers lay it out, n and K on a line, then a record a line: the test
+    sets take the shrunk instance as it is."""
+    return join(tokens[:2]) + b"".join(join(tokens[i : i + 2]) for i in range(2, len(tokens), 2))
+
+
 def shrink(instance, diverges, kind):
     tokens = [int(t) for t in instance.split()]
-    return join(shrink_tokens(tokens, candidates, lambda t: diverges(join(t))))
+    return laid_out(shrink_tokens(tokens, candidates, lambda t: diverges(join(t))))
 
 
 HUNT = {

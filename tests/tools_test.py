@@ -1102,6 +1102,357 @@ class Testset(unittest.TestCase):
         self.assertIn("\na mutant could not be built", out)
 
 
+# Each problem's strict input validator, on inputs laid out as tools/gen writes them: (problem,
+# input, the reason, or None for valid). The reason is the same from the tools and from the
+# standalone copy.
+U64 = "an integer from 0 to 18446744073709551615"
+VALIDATED = [
+    ("tiersum", b"3 7\n", None),
+    ("tiersum", b"4294967294 18446744073709551615\n", None),
+    ("tiersum", b"3 7 junk\n", "line 1, column 5: expected end of input, found 'junk'"),
+    ("tiersum", b"+3 7\n", "line 1, column 1: n: no sign on a non-negative value, found '+3'"),
+    ("tiersum", b"-0 7\n", "line 1, column 1: n: no sign on a non-negative value, found '-0'"),
+    ("tiersum", b"03 7\n", "line 1, column 1: n: no leading zero, found '03'"),
+    ("tiersum", b"3 00\n", "line 1, column 3: m: no leading zero, found '00'"),
+    ("tiersum", b"3 7.5\n", f"line 1, column 3: m: expected {U64}, found '7.5'"),
+    ("tiersum", b"3 -1\n", f"line 1, column 3: m: expected {U64}, found '-1'"),
+    (
+        "tiersum",
+        b"3 18446744073709551616\n",
+        f"line 1, column 3: m: expected {U64}, found '18446744073709551616'",
+    ),
+    (
+        "tiersum",
+        b"0 7\n",
+        "line 1, column 1: n: expected an integer from 1 to 4294967294, found '0'",
+    ),
+    (
+        "tiersum",
+        b"4294967295 7\n",
+        "line 1, column 1: n: expected an integer from 1 to 4294967294, found '4294967295'",
+    ),
+    ("tiersum", b"3 7", "line 1, column 4: expected a line feed, found end of input"),
+    ("tiersum", b"3 7 \n", "line 1, column 4: expected a line feed, found a space"),
+    ("tiersum", b"3 7\r\n", "line 1, column 4: expected a line feed, found a carriage return"),
+    ("tiersum", b"3 7\n\n", "line 2, column 1: expected end of input, found a line feed"),
+    ("tiersum", b"3  7\n", "line 1, column 3: expected m, found a space"),
+    ("tiersum", b"3\t7\n", "line 1, column 2: expected a space before m, found a tab"),
+    ("tiersum", b"3\n7\n", "line 1, column 2: expected a space before m, found a line feed"),
+    ("tiersum", b" 3 7\n", "line 1, column 1: expected n, found a space"),
+    ("tiersum", b"", "line 1, column 1: expected n, found end of input"),
+    (
+        "tiersum",
+        b"3 " + b"9" * 5000 + b"\n",
+        f"line 1, column 3: m: expected {U64}, found '{'9' * 21}...'",
+    ),
+    ("dotpair", b"2 5\n5 0\n1 7\n", None),
+    ("dotpair", b"0 -5\n", None),
+    ("dotpair", b"1 5 +1 1\n", "line 1, column 5: expected end of line, found '+1'"),
+    ("dotpair", b"1 5 01 1\n", "line 1, column 5: expected end of line, found '01'"),
+    (
+        "dotpair",
+        b"1 5\n+1 1\n",
+        "line 2, column 1: record 1 of 1: a: no sign on a non-negative value, found '+1'",
+    ),
+    ("dotpair", b"1 5\n01 1\n", "line 2, column 1: record 1 of 1: a: no leading zero, found '01'"),
+    ("dotpair", b"1 +5\n1 1\n", "line 1, column 3: K: no sign on a non-negative value, found '+5'"),
+    ("dotpair", b"2 5\n1 2\n", "line 3, column 1: record 2 of 2: expected a, found end of input"),
+    ("dotpair", b"2 5\n1 2\n3 4 5\n", "line 3, column 5: expected end of input, found '5'"),
+    ("dotpair", b"2 5\n1 2 3 4\n", "line 2, column 5: expected end of line, found '3'"),
+    (
+        "dotpair",
+        b"1 5\n1\n",
+        "line 2, column 2: record 1 of 1: expected a space before b, found a line feed",
+    ),
+    (
+        "dotpair",
+        b"1 5\n1 2147483648\n",
+        "line 2, column 3: record 1 of 1: b: expected an integer from 0 to 2147483647, found '2147483648'",
+    ),
+    (
+        "dotpair",
+        b"1 5\n-1 1\n",
+        "line 2, column 1: record 1 of 1: a: expected an integer from 0 to 2147483647, found '-1'",
+    ),
+    (
+        "dotpair",
+        b"-1 5\n",
+        "line 1, column 1: n: expected an integer from 0 to 1073741823, found '-1'",
+    ),
+    ("dotpair", b"0 5\n1 1\n", "line 2, column 1: expected end of input, found '1'"),
+    ("dotpair", b"0 5 junk\n", "line 1, column 5: expected end of input, found 'junk'"),
+    ("stickdigits", b"7 2 1 7\n", None),
+    ("stickdigits", b"-5 0\n", None),
+    (
+        "stickdigits",
+        b"7 2 1\n",
+        "line 1, column 6: expected a space before digit 2 of 2, found a line feed",
+    ),
+    (
+        "stickdigits",
+        b"7 2 1 10\n",
+        "line 1, column 7: digit 2 of 2: expected an integer from 0 to 9, found '10'",
+    ),
+    (
+        "stickdigits",
+        b"7 -1\n",
+        "line 1, column 3: M: expected an integer from 0 to 2147483647, found '-1'",
+    ),
+    (
+        "stickdigits",
+        b"1073741823 1 1\n",
+        "line 1, column 1: N: expected an integer from -2147483648 to 1073741822, found '1073741823'",
+    ),
+    ("rankweight", b"0\n", None),
+    ("rankweight", b"17\n" + b" ".join(b"7" for _ in range(16)) + b"\n7\n", None),
+    (
+        "rankweight",
+        b"17\n" + b" ".join(b"7" for _ in range(17)) + b"\n",
+        "line 2, column 33: expected end of line, found '7'",
+    ),
+    (
+        "rankweight",
+        b"3\n1 2\n",
+        "line 2, column 4: expected a space before value 3 of 3, found a line feed",
+    ),
+    ("rankweight", b"3 1 2 3\n", "line 1, column 3: expected end of line, found '1'"),
+    ("cutedge", b"3 2\n1 2\n3 3\n", None),
+    (
+        "cutedge",
+        b"3 2\n1 2\n2 4\n",
+        "line 3, column 3: edge 2 of 2: b: expected an integer from 1 to 3, found '4'",
+    ),
+    (
+        "cutedge",
+        b"3 1\n0 1\n",
+        "line 2, column 1: edge 1 of 1: a: expected an integer from 1 to 3, found '0'",
+    ),
+    (
+        "cutedge",
+        b"0 0\n",
+        "line 1, column 1: n: expected an integer from 1 to 2147483647, found '0'",
+    ),
+    ("treebalance", b"1\n-7\n", None),
+    ("treebalance", b"3\n0 1\n5 2 1\n", None),
+    (
+        "treebalance",
+        b"3\n0 3\n5 2 1\n",
+        "line 2, column 3: parent 2 of 2: expected an integer from 0 to 2, found '3'",
+    ),
+    (
+        "treebalance",
+        b"1\n\n-7\n",
+        "line 2, column 1: expected value 1 of 1, found a line feed",
+    ),
+    ("treebalance", b"3\n0 0 5 2 1\n", "line 2, column 5: expected end of line, found '5'"),
+    ("trinomial", b"0 4294967295\n", None),
+    (
+        "trinomial",
+        b"4294967296 0\n",
+        "line 1, column 1: n: expected an integer from 0 to 4294967295, found '4294967296'",
+    ),
+    ("fracprod", b"-9223372036854775808\n", None),
+    ("fracprod", b"-03\n", "line 1, column 1: n: no leading zero, found '-03'"),
+    (
+        "fracprod",
+        b"9223372036854775808\n",
+        "line 1, column 1: n: expected an integer from -9223372036854775808 to 9223372036854775807, found '9223372036854775808'",
+    ),
+    (
+        "fracprod",
+        b"1\x00\n",
+        "line 1, column 1: n: expected an integer from -9223372036854775808 to 9223372036854775807, found '1\\x00'",
+    ),
+]
+
+
+class Validate(unittest.TestCase):
+    def standalone(self, problem):
+        """A folder holding only the problem's validator, as a package carries it."""
+        from kit import validating
+
+        folder = tempfile.mkdtemp(prefix=f"validator-{problem}-")
+        self.addCleanup(shutil.rmtree, folder)
+        for name, (data, mode) in validating.package_files(problem).items():
+            path = os.path.join(folder, name)
+            with open(path, "wb") as f:
+                f.write(data)
+            os.chmod(path, mode)
+        return folder
+
+    def test_each_input_of_the_table_is_judged_alike_by_the_tools_and_the_standalone_copy(self):
+        from kit import validating
+
+        self.assertEqual(
+            {p for p, _, _ in VALIDATED}, set(SOLVERS), "every problem has cases in the table"
+        )
+        folders = {}
+        for problem, data, reason in VALIDATED:
+            with self.subTest(problem=problem, data=data[:40]):
+                self.assertEqual(validating.validate(problem, data), reason)
+                if problem not in folders:
+                    folders[problem] = self.standalone(problem)
+                # Run with no project on the path, from the copy's own folder.
+                p = subprocess.run(
+                    [sys.executable, "-I", "validator.py", "--some-judge-flag"],
+                    input=data,
+                    capture_output=True,
+                    cwd=folders[problem],
+                    env={"PATH": "/usr/bin:/bin"},
+                    timeout=60,
+                )
+                self.assertEqual(
+                    (p.returncode, p.stdout, p.stderr.decode()),
+                    (42, b"", "") if reason is None else (43, b"", reason + "\n"),
+                )
+
+    def test_every_kind_of_gen_is_valid_where_the_reference_takes_it(self):
+        from kit import validating
+
+        # Refused by the reference, and so never a test: a size beyond its range.
+        refused = {("fracprod", "value", 2**64 - 1)}
+        # Sizes past the records a line that gen writes, besides the kinds' small ones.
+        wide = {"rankweight": [17, 40], "treebalance": [65537, 70000], "dotpair": [40]}
+        for problem in SOLVERS:
+            for name, k in gen.kinds(problem).items():
+                for size in list(k.sizes) + wide.get(problem, []):
+                    for seed in (1, 5):
+                        with self.subTest(problem=problem, kind=name, size=size, seed=seed):
+                            reason = validating.validate(
+                                problem, gen.make(problem, name, size, seed)
+                            )
+                            if k.status == 2 or (problem, name, size) in refused:
+                                self.assertIsNotNone(reason)
+                            else:
+                                self.assertIsNone(reason)
+
+    def test_the_hunts_shrunk_dot_product_instance_is_laid_out_as_gen_writes(self):
+        from kit import hunting, validating
+
+        def two_records(instance):  # a stand-in for a divergence that needs two records
+            tokens = instance.split()
+            return tokens[0] == b"2" and len(tokens) == 6
+
+        shrink = hunting.strategy_of("dotpair")["shrink"]
+        small = shrink(b"2 5 5 0 1 7\n", two_records, "another pair")
+        self.assertEqual(small.count(b"\n"), 3, small)
+        self.assertIsNone(validating.validate("dotpair", small), small)
+
+    def test_the_tool_gives_a_line_a_file_and_the_status(self):
+        folder = tempfile.mkdtemp(prefix="validate-")
+        self.addCleanup(shutil.rmtree, folder)
+        good, bad = os.path.join(folder, "good.in"), os.path.join(folder, "bad.in")
+        with open(good, "wb") as f:
+            f.write(b"3 7\n")
+        with open(bad, "wb") as f:
+            f.write(b"03 7\n")
+        reason = "line 1, column 1: n: no leading zero, found '03'"
+        self.assertEqual(
+            tool("validate", "tiersum", good, "-", build=False, stdin=b"3 7\n"),
+            (0, f"{good}: valid\n-: valid\n", ""),
+        )
+        self.assertEqual(
+            tool("validate", "tiersum", good, bad, build=False),
+            (1, f"{good}: valid\n{bad}: {reason}\n", ""),
+        )
+        status, out, err = tool("validate", "tiersum", bad, good, "--json", build=False)
+        self.assertEqual((status, err), (1, ""))
+        self.assertEqual(
+            json.loads(out),
+            {
+                "problem": "tiersum",
+                "files": [
+                    {"file": bad, "valid": False, "reason": reason},
+                    {"file": good, "valid": True, "reason": ""},
+                ],
+            },
+        )
+        for args, message in [
+            (["nosuch", good], "unknown problem 'nosuch'"),
+            (["tiersum", os.path.join(folder, "missing")], "cannot read"),
+            (["tiersum"], "the following arguments are required: FILE"),
+            (["tiersum", good, "--bogus"], "unknown option --bogus"),
+        ]:
+            with self.subTest(args=args):
+                status, out, err = tool("validate", *args, build=False)
+                self.assertEqual((status, out, err.count("\n")), (2, "", 1), err)
+                self.assertIn(message, err)
+
+    def tiersum_tree(self, lines):
+        """A tree of links to the project whose tiersum grammar has these lines instead."""
+        tmp = tempfile.mkdtemp(prefix="validate-tree-")
+        self.addCleanup(shutil.rmtree, tmp)
+        tree = os.path.join(tmp, "tree")
+        os.makedirs(os.path.join(tree, "tiersum"))
+        for entry in os.listdir(ROOT):
+            if entry not in ("build", "tiersum"):
+                os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
+        for entry in os.listdir(os.path.join(ROOT, "tiersum")):
+            if entry != "problem.toml":
+                os.symlink(
+                    os.path.join(ROOT, "tiersum", entry), os.path.join(tree, "tiersum", entry)
+                )
+        with open(os.path.join(ROOT, "tiersum", "problem.toml")) as f:
+            text = f.read()
+        self.assertIn('lines = ["n:u64 m:u64"]', text)
+        with open(os.path.join(tree, "tiersum", "problem.toml"), "w") as f:
+            f.write(text.replace('lines = ["n:u64 m:u64"]', lines))
+        return tmp, tree
+
+    def test_testset_stops_at_a_test_its_validator_rejects(self):
+        # n up to 2 only: gen's first test, n = 3, breaks it.
+        tmp, tree = self.tiersum_tree('lines = ["n:u64[,2] m:u64"]')
+        folder = os.path.join(tmp, "set")
+        p = subprocess.run(
+            [sys.executable, os.path.join(tree, "tools", "testset"), "tiersum", folder]
+            + ["--build", BUILD, "--no-mutants", "--no-isolation", "--max-size", "10"],
+            capture_output=True,
+            timeout=600,
+        )
+        self.assertEqual(
+            (p.returncode, p.stderr.decode()),
+            (
+                1,
+                f"testset: {folder}/01.in (gen value 3): the validator rejects it: "
+                "line 1, column 1: n: expected an integer from 1 to 2, found '3'\n",
+            ),
+        )
+        self.assertNotIn("tests.json", os.listdir(folder))
+
+    def test_a_grammar_that_is_wrong_is_named_as_misuse(self):
+        where = "validate: tiersum/problem.toml: validator: "
+        for lines, message in [
+            (
+                'lines = ["n:u64 m:u64", "x*(v:s32)/1"]',
+                "'x*(v:s32)/1': the count 'x' is not a token read before it",
+            ),
+            (
+                'lines = ["n:u64[,q.most] m:u64"]',
+                "'q.most' in 'n:u64[,q.most] m:u64': the reference has no such bound",
+            ),
+            (
+                'lines = ["n:u64[,m] m:u64"]',
+                "'n:u64[,m] m:u64': 'm' in 'm' is not a token read before it",
+            ),
+            (
+                'lines = ["n:u64 m:int"]',
+                "'n:u64 m:int': expected a token or a repeat, not 'm:int'",
+            ),
+            ('lines = ["n:u64 n*(v:s32)/1"]', "'n:u64 n*(v:s32)/1': records a line (/N) only "),
+            ("lines = []", "expected one key, lines, a list of the input's lines"),
+        ]:
+            with self.subTest(lines=lines):
+                _, tree = self.tiersum_tree(lines)
+                p = subprocess.run(
+                    [sys.executable, os.path.join(tree, "tools", "validate"), "tiersum", "-"],
+                    input=b"3 7\n",
+                    capture_output=True,
+                    timeout=60,
+                )
+                self.assertEqual((p.returncode, p.stdout), (2, b""))
+                self.assertTrue(p.stderr.decode().startswith(where + message), p.stderr)
+
+
 def compiler():
     """The build's C++ compiler, for the small programs some tests make."""
     with open(os.path.join(BUILD, "CMakeCache.txt")) as f:
@@ -2169,7 +2520,8 @@ class Helps(unittest.TestCase):
     def test_every_help_tells_the_statuses_of_an_interrupt(self):
         # SIGINT, SIGTERM and SIGHUP (a closed terminal) end each tool with 128 + the signal.
         commands = [
-            "tools/" + t for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge")
+            "tools/" + t
+            for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge", "validate")
         ]
         for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:
             with self.subTest(command=command):

@@ -470,6 +470,7 @@ def _problem(root, name, programs):
         cases.append(c)
     bench.done()
     top.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
+    top.get("validator", dict, required=False)  # the input's grammar, read by validating.py
     top.done()
     return Problem(
         name,
