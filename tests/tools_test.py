@@ -280,7 +280,9 @@ class Supervision(unittest.TestCase):
 
 
 class Hunt(unittest.TestCase):
-    def test_a_fresh_seed_finds_every_known_divergence_within_the_default_budget(self):
+    def test_a_fresh_seed_finds_every_known_divergence_in_150_instances(self):
+        # A count of instances, not the budget's seconds, so that what is found depends on the seed
+        # alone and not on the machine's load; the default budget covers more on a quiet machine.
         import random
 
         seed = str(random.SystemRandom().randrange(1 << 30))
@@ -292,6 +294,10 @@ class Hunt(unittest.TestCase):
                     problem,
                     "--seed",
                     seed,
+                    "--instances",
+                    "150",
+                    "--budget",
+                    "600",
                     "--json",
                     "--build",
                     BUILD,
@@ -307,9 +313,7 @@ class Hunt(unittest.TestCase):
             self.assertEqual((p.returncode, err), (1, b""), f"seed {seed}")
             data = json.loads(out)
             self.assertEqual(data["known_missing"], [], f"{problem}, seed {seed}")
-            self.assertGreaterEqual(
-                data["seconds"], data["budget_seconds"], "the hunt stopped before its budget"
-            )
+            self.assertEqual(data["instances"], 150, f"{problem}, seed {seed}")
             for d in data["divergences"]:
                 self.assertEqual(
                     {k: type(v) for k, v in d.items()},
