@@ -797,7 +797,7 @@ class Checkers(unittest.TestCase):
             b"3 7\n",
             b"540\n",
             b"540 \n",
-            ["space_change_sensitive"],
+            ["space_change_sensitive", "case_sensitive"],
             "'540 \\n' where the jury's answer gives '540\\n' (only the white space differs)",
         ),
         (
