@@ -880,16 +880,18 @@ class Checkers(unittest.TestCase):
 
     def test_misuse_is_one_line_and_status_2(self):
         with tempfile.TemporaryDirectory() as tmp:
-            instance = os.path.join(tmp, "in")
-            with open(instance, "wb") as f:
-                f.write(b"3 7\n")
-            checker = os.path.join(ROOT, "tiersum", "checker.py")
-            for args, piece in (
-                ([instance, instance, tmp, "ignore_case"], "unknown flag ignore_case"),
-                ([instance, instance, tmp, "status=x"], "status=x"),
-                ([instance, instance], "usage: "),
-                ([instance, os.path.join(tmp, "none"), instance], "cannot read"),
+            instance, bad, pair = (os.path.join(tmp, name) for name in ("in", "bad", "pair"))
+            for path, data in ((instance, b"3 7\n"), (bad, b"2 5\n5 0\n"), (pair, b"2 2\n")):
+                with open(path, "wb") as f:
+                    f.write(data)
+            for problem, args, piece in (
+                ("tiersum", [instance, instance, tmp, "ignore_case"], "unknown flag ignore_case"),
+                ("tiersum", [instance, instance, tmp, "status=x"], "status=x"),
+                ("tiersum", [instance, instance], "usage: "),
+                ("tiersum", [instance, os.path.join(tmp, "none"), instance], "cannot read"),
+                ("dotpair", [bad, pair, pair], "is not an instance of the problem"),
             ):
+                checker = os.path.join(ROOT, problem, "checker.py")
                 p = subprocess.run([checker, *args], capture_output=True, text=True, input="")
                 self.assertEqual((p.returncode, p.stdout), (2, ""), args)
                 self.assertRegex(p.stderr, rf"^checker.py: [^\n]*{re.escape(piece)}[^\n]*\n$")

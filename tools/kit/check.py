@@ -25,9 +25,6 @@ class Verdict:
         return self.verdict == RIGHT
 
 
-show = checkers.checking.show
-
-
 class Checker:
     """Judges answers to one instance; the reference runs once, when first needed."""
 

@@ -12,8 +12,8 @@ INPUT is the instance, OUTPUT the program's standard output, ANSWER the jury's a
 argument being a folder tells the forms apart. FLAGs: space_change_sensitive compares byte for byte
 (as tools/judge --exact), case_sensitive is taken and changes nothing (comparison always is),
 status=N is the exit status the program gave (0 unless given: a judge that runs a checker after a
-status of 0 only need not say it). Exit 2, one line on standard error, on misuse or a file that
-cannot be read.
+status of 0 only need not say it). Exit 2, one line on standard error, on misuse, a file that
+cannot be read, or an INPUT that the rule cannot read as the problem's instance.
 
 The rules:
   tokens  the jury's answer's tokens, white space (any run of space, tab, CR, LF, VT, FF) only
@@ -162,7 +162,10 @@ def main(rule, argv=None):
             answer, out = read(argv[1]), sys.stdin.buffer.read()
         else:
             out, answer = read(argv[1]), read(argv[2])
-        right, why = check(rule, instance, out, answer, status, 0, exact)
+        try:
+            right, why = check(rule, instance, out, answer, status, 0, exact)
+        except (ValueError, IndexError):  # a rule that reads the instance met something else
+            raise Misuse(f"{argv[0]} is not an instance of the problem")
         if feedback is None:
             print("right" if right else f"wrong: {why}")
             return 0 if right else 1
