@@ -1,19 +1,14 @@
 """Dot-product pairs: n, K and n records a b. The generators' writers, the hunt's strategy, the
-answer's check, the work models and the test-set range (see tools/kit/plugins.py)."""
+work models and the test-set range (the answer's check is checker.py) (see tools/kit/plugins.py)."""
 import itertools
-import re
 from itertools import repeat
 
 from kit.shared import (
-    RIGHT,
-    WRONG,
     Reader,
-    Verdict,
     cycle_edges,
     from_rng,
     join,
     most,
-    show,
     shrink_tokens,
     tokens,
     write_ints,
@@ -276,39 +271,6 @@ HUNT = {
     "edge": edge,
     "outside": {"refusal, negative n", "refusal, a component above 2^31 - 1"},
 }
-
-
-# ---- the answer's check ----
-
-
-def check(instance: bytes, out: bytes, ref_out: bytes, exact=True) -> Verdict:
-    """Any two record numbers whose exact sum a_i a_j + b_i b_j equals K are right, and no output
-    is right only when no pair exists, which the reference (exact in 64-bit arithmetic) says."""
-    tokens = instance.split()
-    n, k = int(tokens[0]), int(tokens[1])
-    if (out == b"") if exact else not out.split():
-        if not ref_out.split():
-            return Verdict(RIGHT)
-        return Verdict(WRONG, f"no pair given, but records {ref_out.decode().strip()} make K")
-    m = (
-        re.fullmatch(rb"([1-9][0-9]*) ([1-9][0-9]*)\n", out)
-        if exact
-        else re.fullmatch(rb"\s*([1-9][0-9]*)\s+([1-9][0-9]*)\s*", out)
-    )
-    if not m:
-        return Verdict(
-            WRONG, f"{show(out)} is not two record numbers" + (" and a line feed" if exact else "")
-        )
-    i, j = int(m.group(1)), int(m.group(2))
-    if not (i <= n and j <= n):
-        return Verdict(WRONG, f"record {max(i, j)} of {n}")
-    a_i, b_i = int(tokens[2 * i]), int(tokens[2 * i + 1])
-    a_j, b_j = int(tokens[2 * j]), int(tokens[2 * j + 1])
-    total = a_i * a_j + b_i * b_j
-    if total == k:
-        return Verdict(RIGHT)
-    modulo = " (equal only modulo 2^32)" if (total - k) % (1 << 32) == 0 else ""
-    return Verdict(WRONG, f"records {i} and {j} make {total}, not K = {k}{modulo}")
 
 
 # ---- the work models ----

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
 sys.path.insert(0, os.path.join(ROOT, "fuzz"))
 
-from kit import facts, gen, hunting, plugins  # noqa: E402
+from kit import checkers, facts, gen, hunting, plugins  # noqa: E402
 
 SECONDS = 60
 
@@ -50,14 +50,13 @@ class Problem(unittest.TestCase):
     def setUp(self):
         self.p = facts.problem(SUBJECT)
 
-    def test_the_plug_in_holds_what_the_problem_needs(self):
+    def test_the_plug_in_and_checker_hold_what_the_problem_needs(self):
         # Each accessor checks its part against the file; a fault names the plug-in.
         self.assertEqual(list(gen.kinds(self.p.name)), [k.name for k in self.p.kinds])
         for program in self.p.programs:
             self.assertTrue(callable(plugins.work(program)), program)
         plugins.ranges(self.p.name)
-        check = plugins.checker(self.p.name)
-        self.assertTrue(check is None or callable(check))
+        self.assertIn(checkers.rule(self.p.name), checkers.checking.RULES)  # it has a checker
 
     def test_programs_answer_inside_their_bounds_and_refuse_beyond(self):
         for b in self.p.bounds:
@@ -403,7 +402,6 @@ class Loader(unittest.TestCase):
         self.assertEqual(list(plugins.writers("tiny", root)), ["value", "far"])
         self.assertEqual(plugins.work("tiny_two", root)(None), 2)
         self.assertEqual(plugins.ranges("tiny", root), [])
-        self.assertIsNone(plugins.checker("tiny", root))
 
 
 class Common(unittest.TestCase):

@@ -725,16 +725,53 @@ class Check(unittest.TestCase):
         ("dotpair", NO_PAIR, b"", b"\n", True, "not two record numbers"),
         ("dotpair", NO_PAIR, b"", b" \n", False, "right"),
         ("dotpair", NO_PAIR, b"", b"1 1\n", False, "records 1 and 1 make 4294967296"),
+        ("dotpair", NO_PAIR, b"", b"01 1\n", False, "not two record numbers"),
+        ("dotpair", PAIRS, b"1 2\n", b"", False, "no pair given, but records 1 2 make K"),
+        ("tiersum", b"3 7", b"540\n", b"540\n", True, "right"),
+        ("tiersum", b"3 7", b"540\n", b"540\nx", True, "'540\\nx' where"),
+        ("tiersum", b"3 7", b"540\n", b"540\n\n", True, "only the white space differs"),
+        ("tiersum", b"3 7", b"540\n", b"\v\f 540", False, "right"),
+        ("tiersum", b"3 7", b"540\n", b"\n", False, "'' where"),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"", b" \n", False, "right"),
+        ("cutedge", b"4 3 1 2 2 3 3 1", b"", b" \n", True, "only the white space differs"),
+        ("stickdigits", b"9 2 7 1", b"7 1\n", b"71\n", False, "'71' where"),
     ]
 
     def test_white_space_and_record_numbers(self):
-        from kit import check
+        from kit import checkers
 
         for problem, instance, expected, answer, exact, want in self.RULES:
-            v = check.answer(problem, instance, expected, answer, exact)
-            got = "right" if v.right else v.why
+            right, why = checkers.check(problem, instance, answer, expected, exact=exact)
+            got = "right" if right else why
             self.assertIn(want, got, f"{problem} {instance!r}: {answer!r}, exact {exact}")
-            self.assertEqual(v.right, want == "right", f"{problem} {instance!r}: {answer!r}")
+            self.assertEqual(right, want == "right", f"{problem} {instance!r}: {answer!r}")
+
+    # (the jury's answer, its status, the output, its status, "right" or a part of the reason): the
+    # status rule, where the jury's answer or the judge gives status 1 (the graph is not connected).
+    STATUS = [
+        (b"exit status 1\n", 0, b"", 1, "right"),
+        (b"", 1, b"", 1, "right"),
+        (
+            b"exit status 1\n",
+            0,
+            b"",
+            0,
+            "an answer (status 0) where the jury's answer gives status 1",
+        ),
+        (b"exit status 1\n", 1, b"0\n", 0, "an answer (status 0) where"),
+        (b"", 1, b"", 0, "an answer (status 0) where"),
+        (b"exit status 1\n", 0, b"exit status 1\n", 1, "'exit status 1' where"),
+        (b"1\n", 0, b"", 1, "status 1 (no answer) where the jury's answer gives an answer"),
+        (b"1\n", 0, b"1\n", 3, "exit status 3 where"),
+        (b"exit status 1", 0, b"", 1, "status 1 (no answer) where"),  # no marker without its LF
+    ]
+
+    def test_the_status_rule(self):
+        from kit import checkers
+
+        for answer, expected_status, out, status, want in self.STATUS:
+            right, why = checkers.check("cutedge", b"4 1 1 2", out, answer, status, expected_status)
+            self.assertEqual("right" if right else why[: len(want)], want, (answer, out, status))
 
     def test_the_rules_through_the_command(self):
         with tempfile.TemporaryDirectory(dir=BUILD) as tmp:
@@ -752,6 +789,116 @@ class Check(unittest.TestCase):
             ):
                 status, out, err = tool("check", "dotpair", path, "-", *options, stdin=answer)
                 self.assertEqual((status, out), expected, f"{answer!r} {options}: {err}")
+
+
+class Checkers(unittest.TestCase):
+    # (problem, instance, the jury's answer, output, flags, the reason or "" when right)
+    PAIRS, NO_PAIR, CUT = b"2 5\n5 0\n1 7\n", b"1 0\n65536 0\n", b"4 1\n1 2\n"
+    CASES = [
+        ("tiersum", b"3 7\n", b"540\n", b" 540 ", [], ""),
+        (
+            "tiersum",
+            b"3 7\n",
+            b"540\n",
+            b"540 \n",
+            ["space_change_sensitive", "case_sensitive"],
+            "'540 \\n' where the jury's answer gives '540\\n' (only the white space differs)",
+        ),
+        (
+            "stickdigits",
+            b"7 2 7 1\n",
+            b"711\n",
+            b"117\n",
+            [],
+            "'117' where the jury's answer gives '711'",
+        ),
+        ("fracprod", b"3\n", b"5 8\n", b"5\t8", ["case_sensitive"], ""),
+        ("rankweight", b"3 1 2 3\n", b"32\n", b"32\n", ["space_change_sensitive"], ""),
+        ("trinomial", b"2 2\n", b"3\n", b"4\n", [], "'4' where the jury's answer gives '3'"),
+        ("treebalance", b"3 0 0 5 2 1\n", b"5\n", b"5\n", [], ""),
+        ("dotpair", PAIRS, b"1 2\n", b"2 1\n", ["space_change_sensitive", "case_sensitive"], ""),
+        ("dotpair", PAIRS, b"1 2\n", b"1 3\n", [], "record 3 of 2"),
+        ("dotpair", PAIRS, b"1 2\n", b"", [], "no pair given, but records 1 2 make K"),
+        ("dotpair", NO_PAIR, b"", b"", ["space_change_sensitive"], ""),
+        ("dotpair", NO_PAIR, b"", b"1 1\n", [], "records 1 and 1 make 4294967296, not K = 0"),
+        ("cutedge", CUT, b"exit status 1\n", b"", ["status=1"], ""),
+        (
+            "cutedge",
+            CUT,
+            b"exit status 1\n",
+            b"",
+            [],
+            "an answer (status 0) where the jury's answer gives status 1 (no answer)",
+        ),
+        ("cutedge", b"2 1\n1 2\n", b"1\n", b"", ["status=1"], "status 1 (no answer) where"),
+    ]
+
+    def test_both_forms_from_a_copied_folder_agree_with_the_tools(self):
+        from kit import checkers
+
+        with tempfile.TemporaryDirectory() as tmp:
+            for problem, instance, answer, out, flags, why in self.CASES:
+                with self.subTest(problem=problem, out=out, flags=flags):
+                    folder = os.path.join(tmp, problem)
+                    if not os.path.isdir(folder):
+                        os.makedirs(os.path.join(folder, "feedback"))
+                        for name, (data, mode) in checkers.package_files(problem).items():
+                            with open(os.path.join(folder, name), "wb") as f:
+                                f.write(data)
+                            os.chmod(os.path.join(folder, name), mode)
+                    files = {"in": instance, "ans": answer, "out": out}
+                    for name, data in files.items():
+                        with open(os.path.join(folder, name), "wb") as f:
+                            f.write(data)
+                    feedback = os.path.join(folder, "feedback")
+                    message = os.path.join(feedback, "judgemessage.txt")
+                    if os.path.exists(message):
+                        os.remove(message)
+                    path = lambda name: os.path.join(folder, name)  # noqa: E731
+                    checker = path("checker.py")
+                    p = subprocess.run(
+                        [checker, path("in"), path("ans"), feedback, *flags],
+                        input=out,
+                        capture_output=True,
+                        cwd=tmp,
+                    )
+                    self.assertEqual(p.returncode, 43 if why else 42, p.stderr)
+                    if why:
+                        with open(message) as f:
+                            self.assertTrue(f.read().startswith(why))
+                    else:
+                        self.assertFalse(os.path.exists(message))
+                    # The other form, from the copied folder and from the problem's own.
+                    for command in (checker, os.path.join(ROOT, problem, "checker.py")):
+                        p = subprocess.run(
+                            [command, path("in"), path("out"), path("ans"), *flags],
+                            capture_output=True,
+                            text=True,
+                        )
+                        self.assertEqual(p.returncode, 1 if why else 0, p.stderr)
+                        self.assertTrue(p.stdout.startswith(f"wrong: {why}" if why else "right\n"))
+                    status = 1 if "status=1" in flags else 0
+                    exact = "space_change_sensitive" in flags
+                    right, reason = checkers.check(problem, instance, out, answer, status, 0, exact)
+                    self.assertEqual((right, reason[: len(why)]), (not why, why))
+
+    def test_misuse_is_one_line_and_status_2(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            instance, bad, pair = (os.path.join(tmp, name) for name in ("in", "bad", "pair"))
+            for path, data in ((instance, b"3 7\n"), (bad, b"2 5\n5 0\n"), (pair, b"2 2\n")):
+                with open(path, "wb") as f:
+                    f.write(data)
+            for problem, args, piece in (
+                ("tiersum", [instance, instance, tmp, "ignore_case"], "unknown flag ignore_case"),
+                ("tiersum", [instance, instance, tmp, "status=x"], "status=x"),
+                ("tiersum", [instance, instance], "usage: "),
+                ("tiersum", [instance, os.path.join(tmp, "none"), instance], "cannot read"),
+                ("dotpair", [bad, pair, pair], "is not an instance of the problem"),
+            ):
+                checker = os.path.join(ROOT, problem, "checker.py")
+                p = subprocess.run([checker, *args], capture_output=True, text=True, input="")
+                self.assertEqual((p.returncode, p.stdout), (2, ""), args)
+                self.assertRegex(p.stderr, rf"^checker.py: [^\n]*{re.escape(piece)}[^\n]*\n$")
 
 
 def matrix(out, names):

@@ -1,14 +1,11 @@
-"""Checkers: whether an answer is right for an instance, and why not, in one line.
-
-A problem where another answer than the reference's can be right has a check of its own in its
-plug-in (<problem>/problem.py, check: the dot-product pairs take any pair that makes K). For every
-other problem the answer must be the reference's: byte for byte (exact), or token for token, where
-whitespace only separates (as judges compare). The exit status is part of the answer: the cut-edge
-cover's status 1 with no output says the graph is not connected. An instance the reference refuses
-as bad input has no right answer: Unjudged."""
+"""Whether an answer is right for an instance, and why not, in one line, with the reference run for
+the right answer: each problem's checker (checkers.py) holds it to the reference's answer, byte for
+byte (exact) or token for token (the dot-product pairs take any pair that makes K). The exit status
+is part of the answer: the cut-edge cover's status 1 with no output says the graph is not
+connected. An instance the reference refuses as bad input has no right answer: Unjudged."""
 from dataclasses import dataclass
 
-from . import plugins, process
+from . import checkers, process
 from .problems import binary, reference
 
 RIGHT, WRONG, FAILED = "right", "wrong", "failed"
@@ -26,11 +23,6 @@ class Verdict:
     @property
     def right(self):
         return self.verdict == RIGHT
-
-
-def show(out: bytes, width=40):
-    text = out.decode("ascii", "replace").replace("\n", "\\n")
-    return f"'{text}'" if len(text) <= width else f"'{text[:width]}...' ({len(out)} B)"
 
 
 class Checker:
@@ -69,31 +61,7 @@ class Checker:
 def answer(
     problem, instance: bytes, expected: bytes, out: bytes, exact=True, by="the reference"
 ) -> Verdict:
-    """The verdict on out as the answer to instance, whose right answer (the reference's, from by)
-    is expected; the exit statuses are equal."""
-    rule = plugins.checker(problem)
-    if rule is not None:
-        return rule(instance, out, expected, exact)
-    if exact:
-        if out == expected:
-            return Verdict(RIGHT)
-        if out.split() == expected.split():
-            return Verdict(
-                WRONG,
-                f"{show(out)} where {by} gives {show(expected)} (only the white space differs)",
-            )
-        return Verdict(WRONG, f"{show(out)} where {by} gives {show(expected)}")
-    got, want = out.split(), expected.split()
-    if got == want:
-        return Verdict(RIGHT)
-    if len(out) <= 40 and len(expected) <= 40:
-        return Verdict(WRONG, f"{show(b' '.join(got))} where {by} gives {show(b' '.join(want))}")
-    for i, (g, w) in enumerate(zip(got, want)):
-        if g != w:
-            return Verdict(WRONG, f"token {i + 1} is {show(g)} where {by} gives {show(w)}")
-    if len(got) < len(want):
-        return Verdict(WRONG, f"{len(got)} tokens where {by} gives {len(want)}: {show(expected)}")
-    return Verdict(
-        WRONG,
-        f"{len(got)} tokens where {by} gives {len(want)}; the first extra one is {show(got[len(want)])}",
-    )
+    """The verdict of the problem's checker on out as the answer to instance, whose right answer
+    (the reference's, from by) is expected; the exit statuses are equal."""
+    right, why = checkers.check(problem, instance, out, expected, exact=exact, by=by)
+    return Verdict(RIGHT) if right else Verdict(WRONG, why)

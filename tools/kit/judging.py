@@ -45,7 +45,7 @@ import time
 from dataclasses import dataclass
 from typing import Optional
 
-from . import check as _check, process
+from . import checkers, process
 from .problems import UsageError
 
 PR_SET_PDEATHSIG = 1
@@ -1025,13 +1025,13 @@ def verdict(
     if run.status == 2:
         lines = run.err.decode("utf-8", "replace").strip().splitlines()
         return FAILURE, lines[0] if lines else "exit status 2 with nothing on standard error"
-    if run.status != expected_status:
-        if run.status in (0, 1) and expected_status in (0, 1):
-            said = {0: "an answer (status 0)", 1: "status 1 (no answer)"}
-            return WRONG, f"{said[run.status]} where {by} gives {said[expected_status]}"
+    if run.status not in (0, 1):
         return CRASH, f"exit status {run.status}"
-    v = _check.answer(problem, instance, expected, run.out, exact, by)
-    return (ACCEPTED, "") if v.right else (WRONG, v.why)
+    # The problem's checker judges the answer with its status, as a package's checker does.
+    right, why = checkers.check(
+        problem, instance, run.out, expected, run.status, expected_status, exact, by
+    )
+    return (ACCEPTED, "") if right else (WRONG, why)
 
 
 def _how(run):

@@ -10,8 +10,6 @@ tools/kit/shared.py) that holds
   HUNT     for a problem of several programs, the strategy of tools/hunt: a table of instances,
            edges and shrink, and optionally kind, edge and outside (tools/kit/hunting.py says what
            each one is);
-  check    optional, check(instance, out, expected, exact) -> shared.Verdict: the answer's check
-           where another answer than the reference's can be right (tools/kit/check.py);
   RANGE    optional, [(kind, size)]: test-set instances at the top of the reference's range,
            beyond a sibling's (tools/testset).
 
@@ -103,11 +101,6 @@ def hunt(problem, root=facts.ROOT):
         if not callable(strategy.get(key)):
             _fail(problem, f"HUNT: no '{key}'")
     return strategy
-
-
-def checker(problem, root=facts.ROOT):
-    """The problem's check of an answer, or None where the answer is the reference's."""
-    return getattr(load(problem, root), "check", None)
 
 
 def ranges(problem, root=facts.ROOT):

@@ -1,8 +1,7 @@
 """What the problems' plug-ins (<problem>/problem.py, see tools/kit/plugins.py) share: writing
-instances, the hunt's shrinking helpers, the verdicts of a check, the reader of the work models,
-and the facts of the problems' files."""
+instances, the hunt's shrinking helpers, the reader of the work models and the facts of the
+problems' files."""
 from . import facts
-from .check import RIGHT, WRONG, Verdict, show  # noqa: F401 (for the checks)
 from .gen import from_rng  # noqa: F401 (an instance of a kind from the hunt's random stream)
 from .hunting import bisect_int, cycle_edges, descend, join, shrink_tokens  # noqa: F401
 
