@@ -2041,6 +2041,9 @@ class Sandbox(PrivateTmp, unittest.TestCase):
         before = folder_bytes(self.set)
         leftover = leftovers()
         outside = os.path.join(self.tmp, "written-from-inside")
+        # Beside the test's folder, named for this run, and removed after it whatever happens.
+        beside = os.path.join(self.tmp, "..", f"written-from-inside-{os.getpid()}")
+        self.addCleanup(lambda: os.path.exists(beside) and os.remove(beside))
         readers = {
             # through the path of its standard input, and through the test set's path
             "through-stdin": "#!/bin/sh\nf=$(readlink /proc/self/fd/0)\ncat \"${f%.in}.out\" "
@@ -2068,11 +2071,11 @@ class Sandbox(PrivateTmp, unittest.TestCase):
             "rewriter",
             f"#!/bin/sh\nfor f in {self.set}/*.out; do echo 0 > \"$f\"; done\n"
             "f=$(readlink /proc/self/fd/0); echo 0 > \"${f%.in}.out\"; echo 0 > /proc/self/fd/0\n"
-            f"echo x > {outside}; echo x > {self.tmp}/../written-from-inside; echo x > x\n"
+            f"echo x > {outside}; echo x > {beside}; echo x > x\n"
             "echo 5 8\n",
         )
         self.assertEqual(self.verdicts(writer), [("accepted", "")] * 2)
-        for path in (outside, os.path.join(self.tmp, "..", "written-from-inside")):
+        for path in (outside, beside):
             self.assertFalse(os.path.exists(path), path)
         self.assertUntouched(before)
         self.assertEqual(leftovers() - leftover, set())
