@@ -267,7 +267,7 @@ def shrink_lines(instance, diverges):
     """A shrinker for any instance of integer tokens, keeping its lines: the smallest instance it
     finds on which diverges() holds, by dropping a line or a token (each with a count of the first
     line lowered by one, or none: one of them is the count the contract ties it to) and by moving
-    each value toward 0 in halving steps. A candidate outside the contract does not diverge (the
+    each value toward 0: to 0, 1 or 2, in halving steps, or by one. A candidate outside the contract does not diverge (the
     caller's diverges says so), so what is left is an instance of the contract."""
     try:
         lines = [[int(t) for t in line.split()] for line in instance.decode().splitlines()]
@@ -291,7 +291,8 @@ def shrink_lines(instance, diverges):
                 yield from counted(cut, i > 0)
         for i, line in enumerate(current):
             for t, v in enumerate(line):
-                for smaller in descend(v, 0):
+                sign = -1 if v < 0 else 1
+                for smaller in [sign * w for w in (0, 1, 2)] + list(descend(v, 0)) + [v - sign]:
                     if abs(smaller) < abs(v):
                         yield current[:i] + [line[:t] + [smaller] + line[t + 1 :]] + current[
                             i + 1 :
