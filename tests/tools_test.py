@@ -2186,7 +2186,7 @@ class Stress(unittest.TestCase):
         self.assertEqual((code, err), (1, ""))
         self.assertEqual(
             out,
-            "short.py and tiersum differ (wrong answer): found after 2 instances, shrunk in 16 runs\n"
+            "short.py and tiersum differ (wrong answer) on instance 2 of seed 1, shrunk in 16 runs\n"
             "  drawn by: tools/gen tiersum --kind random --size 2 --seed 547756561\n"
             "  instance:\n"
             "    1 0\n"
