@@ -94,8 +94,3 @@ def program(name, build, scratch):
     if why:
         raise UsageError(f"{name} cannot be run: {why}")
     return os.path.abspath(name), ""
-
-
-def shown_name(name):
-    """PROGRAM as the tools show it: a source by its file name, a program by its own."""
-    return os.path.basename(name)
