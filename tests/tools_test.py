@@ -2590,6 +2590,215 @@ class Labels(unittest.TestCase):
 # and the lines up to the next "$ " line are its standard output and error, byte for byte. A line
 # "<!-- example may differ: times -->" right before a block lets numbers with a decimal point (times,
 # memory) and the spaces that align them differ; "<!-- example not run: WHY -->" skips a block.
+# Tier sum in Python, exact (the sum of the header of tiersum/tiersum.cpp), and with its loop one
+# pass short: an off-by-one a setter might make.
+TIERSUM_PY = """import sys
+
+n, m = map(int, sys.stdin.read().split())
+s = sum(25 * i * (n + 1 - i) for i in range(1, n + 1))
+t = n * (n + 1) // 2
+q, r = divmod(m, n)
+if r == 0:
+    a = s + 16 * (n + 1) + 32 * t + t * (10 - 2 * q)
+else:
+    a = s + 16 * (n + 1) + 32 * t + t * (8 - 2 * q) + 2 * (r + 1) * (n - r) + (n - r) * (n - r - 1)
+print(a % 2**64)
+"""
+TIERSUM_OFF_PY = TIERSUM_PY.replace("range(1, n + 1)", "range(1, n)")
+
+
+class Stress(unittest.TestCase):
+    """stress on planted faults, in Python and in a copy of a solver's source, and judge on sources
+    (made as a solver builds alone, a compile error a verdict). The programs are written into a
+    folder of the class's own, and the tools run with a TMPDIR there, so that what they leave
+    behind can be seen."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="sources-test-", dir=BUILD)
+        cls.scratch = os.path.join(cls.tmp, "tmp")
+        os.mkdir(cls.scratch)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+    def source(self, name, text):
+        path = os.path.join(self.tmp, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def run_tool(self, name, *args):
+        p = subprocess.run(
+            [sys.executable, os.path.join(ROOT, "tools", name), *args, "--build", BUILD],
+            capture_output=True,
+            timeout=600,
+            env=dict(os.environ, TMPDIR=self.scratch),
+        )
+        self.assertEqual(os.listdir(self.scratch), [], "left behind in TMPDIR")
+        return p.returncode, p.stdout.decode(), p.stderr.decode()
+
+    def test_a_source_is_judged_and_one_that_does_not_compile_is_a_verdict(self):
+        tests = os.path.join(self.tmp, "tiersum-tests")
+        os.makedirs(tests, exist_ok=True)
+        for i, (instance, answer) in enumerate([("3 7\n", "540\n"), ("10 3\n", "7974\n")]):
+            for ext, data in (("in", instance), ("out", answer)):
+                with open(os.path.join(tests, f"{i + 1:02d}.{ext}"), "w") as f:
+                    f.write(data)
+        with open(os.path.join(ROOT, "tiersum", "tiersum.cpp")) as f:
+            cpp = f.read()
+        # (source name, text, status, [(verdict, a piece of the reason)] a test)
+        cases = [
+            ("exact.py", TIERSUM_PY, 0, [("accepted", "")] * 2),
+            (
+                "short.py",
+                TIERSUM_OFF_PY,
+                1,
+                [("wrong answer", "where the expected answer gives")] * 2,
+            ),
+            ("own.py", "#!/bin/false\n" + TIERSUM_PY, 0, [("accepted", "")] * 2),
+            ("syntax.py", "def f(:\n", 1, [("compile error", "syntax.py:1: SyntaxError")] * 2),
+            ("copy.cpp", cpp, 0, [("accepted", "")] * 2),
+            (
+                "broken.cpp",
+                "int main() {\n  return x;\n}\n",
+                1,
+                [("compile error", "broken.cpp:2:10: error: ")] * 2,
+            ),
+        ]
+        for name, text, status, verdicts in cases:
+            with self.subTest(source=name):
+                code, out, err = self.run_tool(
+                    "judge", "tiersum", self.source(name, text), tests, "--json"
+                )
+                self.assertEqual((code, err), (status, ""))
+                data = json.loads(out)
+                self.assertEqual(data["program"], os.path.join(self.tmp, name))
+                got = [(t["verdict"], t["reason"]) for t in data["tests"]]
+                self.assertEqual([v for v, _ in got], [v for v, _ in verdicts])
+                for (_, reason), (_, piece) in zip(got, verdicts):
+                    self.assertIn(piece, reason)
+                    self.assertNotIn("\n", reason)
+        code, out, _ = self.run_tool(
+            "judge", "tiersum", os.path.join(self.tmp, "broken.cpp"), tests
+        )
+        self.assertEqual(code, 1)
+        self.assertTrue(out.endswith("broken.cpp: 0 of 2 accepted; compile error 2\n"), out)
+
+    def test_a_planted_off_by_one_is_found_and_shrunk(self):
+        code, out, err = self.run_tool(
+            "stress", "tiersum", self.source("short.py", TIERSUM_OFF_PY), "--seed", "1"
+        )
+        self.assertEqual((code, err), (1, ""))
+        self.assertEqual(
+            out,
+            "short.py and tiersum differ (wrong answer) on instance 2 of seed 1, shrunk in 16 runs\n"
+            "  drawn by: tools/gen tiersum --kind random --size 2 --seed 547756561\n"
+            "  instance:\n"
+            "    1 0\n"
+            "  short.py  status 0: '74\\n'\n"
+            "  tiersum   status 0: '99\\n'\n"
+            "  reason: '74' where tiersum gives '99'\n",
+        )
+
+    def test_json_of_a_difference_in_a_copied_source(self):
+        with open(os.path.join(ROOT, "tiersum", "tiersum.cpp")) as f:
+            cpp = f.read()
+        right = "2 * (r + 1) * (n - r)"
+        self.assertIn(right, cpp)
+        planted = self.source("tiersum.cpp", cpp.replace(right, "2 * r * (n - r)"))
+        code, out, err = self.run_tool("stress", "tiersum", planted, "--seed", "2", "--json")
+        self.assertEqual((code, err), (1, ""))
+        data = json.loads(out)
+        types = {
+            "problem": str,
+            "program": str,
+            "against": str,
+            "seed": int,
+            "budget": int,
+            "instances": int,
+            "outside": int,
+            "seconds": float,
+            "isolated": bool,
+            "difference": dict,
+        }
+        self.assertEqual({k: type(v) for k, v in data.items()}, types)
+        d = data["difference"]
+        fields = {"verdict": str, "kind": str, "reason": str, "instance": str, "original": str}
+        fields.update(made_by=str, tried=int, runs=int, answers=list)
+        self.assertEqual({k: type(v) for k, v in d.items()}, fields)
+        self.assertEqual(
+            (d["verdict"], d["kind"], d["instance"]), ("wrong answer", "answer", "2 1\n")
+        )
+        self.assertEqual(
+            [(a["name"], a["status"], a["signal"]) for a in d["answers"]],
+            [("tiersum.cpp", 0, 0), ("tiersum", 0, 0)],
+        )
+        for a in d["answers"]:
+            self.assertEqual(
+                {k: type(v) for k, v in a.items()},
+                dict(name=str, status=int, signal=int, stdout=str, stderr=str, cpu_seconds=float),
+            )
+        self.assertNotEqual(d["answers"][0]["stdout"], d["answers"][1]["stdout"])
+        # the original is what its tools/gen command writes
+        words = d["made_by"].split()
+        self.assertEqual(words[0], "tools/gen")
+        self.assertEqual(tool("gen", *words[1:], build=False)[1], d["original"])
+
+    def test_another_right_answer_is_no_difference(self):
+        # The dot-product pairs take any pair that makes K: an exact scan in Python agrees with
+        # the buckets solver, whose pair is often another; so does a program against itself.
+        brute = self.source(
+            "pairs.py",
+            "import sys\n"
+            "t = [int(w) for w in sys.stdin.read().split()]\n"
+            "n, k, r = t[0], t[1], list(zip(t[2::2], t[3::2]))\n"
+            "hit = [(i, j) for i in range(n) for j in range(i, n)"
+            " if r[i][0] * r[j][0] + r[i][1] * r[j][1] == k]\n"
+            "if hit:\n"
+            "    print(hit[-1][0] + 1, hit[-1][1] + 1)\n",
+        )
+        for problem, program, against in [
+            ("dotpair", brute, []),
+            ("cutedge", "cutedge_cover", ["--against", "cutedge_cover"]),
+        ]:
+            with self.subTest(problem=problem):
+                code, out, err = self.run_tool(
+                    "stress", problem, program, *against, "--budget", "40", "--json"
+                )
+                self.assertEqual((code, err), (0, ""))
+                data = json.loads(out)
+                self.assertEqual((data["instances"], data["difference"]), (40, None))
+
+    def test_a_compile_error_is_a_difference(self):
+        code, out, err = self.run_tool(
+            "stress", "tiersum", self.source("broken.cpp", "int main() { return x; }\n")
+        )
+        self.assertEqual((code, err), (1, ""))
+        self.assertRegex(out, r"^broken.cpp: compile error: broken.cpp:1:21: error: .*x.*\n$")
+
+    def test_misuse(self):
+        cases = [
+            (["nosuch", "tiersum"], "unknown problem 'nosuch'"),
+            (["tiersum", "tiersum", "--budget", "0"], "--budget must be at least 1"),
+            (["tiersum", "/nonexistent/prog"], "/nonexistent/prog is not an executable file"),
+            (["tiersum", "tiersum", "--bogus"], "unknown option --bogus (see stress --help)"),
+            (["tiersum"], "the following arguments are required: program"),
+            (
+                ["tiersum", "tiersum", "--against", os.path.join(self.tmp, "none.cpp")],
+                "none.cpp is not an executable file",
+            ),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                code, out, err = self.run_tool("stress", *args)
+                self.assertEqual((code, out), (2, ""))
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertTrue(err.startswith("stress: "), err)
+                self.assertIn(message, err)
+
+
 MARK = re.compile(r"<!-- example (may differ|not run): (.*?) -->")
 DECIMAL = re.compile(r"\d+\.\d+")
 
@@ -2675,7 +2884,17 @@ class Helps(unittest.TestCase):
         # SIGINT, SIGTERM and SIGHUP (a closed terminal) end each tool with 128 + the signal.
         commands = [
             "tools/" + t
-            for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge", "validate")
+            for t in (
+                "compare",
+                "hunt",
+                "gen",
+                "check",
+                "testset",
+                "format",
+                "judge",
+                "validate",
+                "stress",
+            )
         ]
         for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:
             with self.subTest(command=command):

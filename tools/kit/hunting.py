@@ -261,3 +261,44 @@ def missing_known(problem, found):
     """The known divergences (first, second, kind) that found does not hold."""
     got = {(d.first, d.second, d.kind) for d in found}
     return [k for k in strategy_of(problem)["known"] if k not in got]
+
+
+def shrink_lines(instance, diverges):
+    """A shrinker for any instance of integer tokens, keeping its lines: the smallest instance it
+    finds on which diverges() holds, by dropping a line or a token (each with a count of the first
+    line lowered by one, or none: one of them is the count the contract ties it to) and by moving
+    each value toward 0: to 0, 1 or 2, in halving steps, or by one. A candidate outside the contract does not diverge (the
+    caller's diverges says so), so what is left is an instance of the contract."""
+    try:
+        lines = [[int(t) for t in line.split()] for line in instance.decode().splitlines()]
+    except (UnicodeDecodeError, ValueError):
+        return instance
+    lines = [line for line in lines if line]
+
+    def counted(cut, lower=True):
+        """The cut, then the cut with each value of its first line lowered by one."""
+        yield cut
+        for j, v in enumerate(cut[0] if lower and cut else ()):
+            if v > 0:
+                yield [cut[0][:j] + [v - 1] + cut[0][j + 1 :]] + cut[1:]
+
+    def candidates(current):
+        for i in range(len(current) - 1, 0, -1):  # a record line
+            yield from counted(current[:i] + current[i + 1 :])
+        for i, line in enumerate(current):
+            for t in range(len(line) - 1, -1, -1) if len(line) > 1 else ():  # a token of a line
+                cut = current[:i] + [line[:t] + line[t + 1 :]] + current[i + 1 :]
+                yield from counted(cut, i > 0)
+        for i, line in enumerate(current):
+            for t, v in enumerate(line):
+                sign = -1 if v < 0 else 1
+                for smaller in [sign * w for w in (0, 1, 2)] + list(descend(v, 0)) + [v - sign]:
+                    if abs(smaller) < abs(v):
+                        yield current[:i] + [line[:t] + [smaller] + line[t + 1 :]] + current[
+                            i + 1 :
+                        ]
+
+    def text(current):
+        return "".join(" ".join(str(v) for v in line) + "\n" for line in current).encode()
+
+    return text(shrink_tokens(lines, candidates, lambda c: diverges(text(c))))

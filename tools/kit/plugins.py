@@ -10,6 +10,8 @@ tools/kit/shared.py) that holds
   HUNT     for a problem of several programs, the strategy of tools/hunt: a table of instances,
            edges and shrink, and optionally kind, edge and outside (tools/kit/hunting.py says what
            each one is);
+  SHRINK   optional, shrink(instance, diverges): tools/stress's shrinker, where the hunt's (HUNT's
+           shrink) or the generic one (hunting.shrink_lines) does not fit;
   RANGE    optional, [(kind, size)]: test-set instances at the top of the reference's range,
            beyond a sibling's (tools/testset).
 
@@ -101,6 +103,16 @@ def hunt(problem, root=facts.ROOT):
         if not callable(strategy.get(key)):
             _fail(problem, f"HUNT: no '{key}'")
     return strategy
+
+
+def shrinker(problem, root=facts.ROOT):
+    """shrink(instance, diverges, kind) of tools/stress: the plug-in's SHRINK, else its hunt's,
+    else None (the generic one)."""
+    own = getattr(load(problem, root), "SHRINK", None)
+    if callable(own):
+        return lambda instance, diverges, kind: own(instance, diverges)
+    strategy = hunt(problem, root)
+    return strategy["shrink"] if strategy else None
 
 
 def ranges(problem, root=facts.ROOT):
