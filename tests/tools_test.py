@@ -1669,7 +1669,7 @@ class Package(PrivateTmp, unittest.TestCase):
         )
         self.assertRegex(
             out,
-            r"\nsuggested time limit: 1 s \(3 times the reference's largest CPU time, [0-9.]+ s on test \d\d, at least 1 s\)\n",
+            r"\nsuggested time limit: 1 s \(3 times the reference's largest CPU time, [0-9.]+ s, at least 1 s\)\n",
         )
 
 
@@ -2388,7 +2388,8 @@ class Helps(unittest.TestCase):
     def test_every_help_tells_the_statuses_of_an_interrupt(self):
         # SIGINT, SIGTERM and SIGHUP (a closed terminal) end each tool with 128 + the signal.
         commands = [
-            "tools/" + t for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge")
+            "tools/" + t
+            for t in ("compare", "hunt", "gen", "check", "testset", "format", "judge", "package")
         ]
         for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:
             with self.subTest(command=command):
