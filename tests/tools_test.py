@@ -1597,19 +1597,21 @@ class Package(PrivateTmp, unittest.TestCase):
     def test_judge_reads_a_folder_of_in_and_ans_and_a_package(self):
         # The cut-edge cover: a connected graph, and a disconnected one whose answer is status 1.
         tests = [("1", b"2 1 1 2\n", b"1\n"), ("2", b"4 1 1 2\n", b"exit status 1\n")]
+        bare = [tests[0], ("2", b"4 1 1 2\n", b"")]  # the folder alone says status 1
         silent = os.path.join(self.tmp, "silent")
         with open(silent, "w") as f:
             f.write("#!/bin/sh\ncat >/dev/null\n")
         os.chmod(silent, 0o755)
         layouts = [
-            ("plain", ["", ""], ["1", "2"]),
-            ("package", ["data/secret", "exit_status_1"], ["secret/1", "exit_status_1/2"]),
-            ("sample", ["data/sample", "data/secret"], ["sample/1", "secret/2"]),
+            ("plain", tests, ["", ""], ["1", "2"]),
+            ("package", tests, ["data/secret", "exit_status_1"], ["secret/1", "exit_status_1/2"]),
+            ("sample", tests, ["data/sample", "data/secret"], ["sample/1", "secret/2"]),
+            ("bare", bare, ["data/secret", "exit_status_1"], ["secret/1", "exit_status_1/2"]),
         ]
-        for layout, parts, names in layouts:
+        for layout, files, parts, names in layouts:
             with self.subTest(layout=layout):
                 folder = os.path.join(self.tmp, "judged", layout)
-                for (name, instance, answer), part in zip(tests, parts):
+                for (name, instance, answer), part in zip(files, parts):
                     os.makedirs(os.path.join(folder, part), exist_ok=True)
                     for ext, data in ((".in", instance), (".ans", answer)):
                         with open(os.path.join(folder, part, name + ext), "wb") as f:
@@ -1648,8 +1650,15 @@ class Package(PrivateTmp, unittest.TestCase):
             text = f.read()
         old = 'path = "solutions/unwrapped.py"\nverdict = "wrong_answer"'
         self.assertIn(old, text)
+        # And one that answers n = 3 wrongly, the first test, and fails every other: its verdict is
+        # the first failing test's.
+        mixed = os.path.join(tree, "tiersum", "solutions", "mixed.sh")
+        with open(mixed, "w") as f:
+            f.write('#!/bin/sh\nread n m\n[ "$n" = 3 ] && { echo 0; exit 0; }\nexit 3\n')
+        os.chmod(mixed, 0o755)
         with open(toml, "w") as f:
             f.write(text.replace(old, old.replace("wrong_answer", "accepted")))
+            f.write('\n[[solution]]\npath = "solutions/mixed.sh"\nverdict = "wrong_answer"\n')
         p = subprocess.run(
             [sys.executable, os.path.join(tree, "tools", "testset"), "tiersum"]
             + [os.path.join(self.tmp, "changed"), "--max-size", "10", "--no-mutants"]
@@ -1665,6 +1674,7 @@ class Package(PrivateTmp, unittest.TestCase):
                 "solution tiersum/solutions/closed_form.py: accepted, as expected",
                 "solution tiersum/solutions/unwrapped.py: wrong_answer, NOT accepted as expected"
                 " (test 01: '-9914331306068912428' where tiersum gives '8532412767640639188')",
+                "solution tiersum/solutions/mixed.sh: wrong_answer, as expected",
             ],
         )
         self.assertRegex(
