@@ -342,6 +342,21 @@ class Loader(unittest.TestCase):
                 "program[1].work.most: expected the largest value that loops, as n has no bound",
             ),
             ('about = "one pass a unit of m"\n', "", "program[1].work: missing key 'about'"),
+            (
+                "[chart]",
+                '[[solution]]\npath = "tiny_two.cpp"\nverdict = "accepted-ish"\n\n[chart]',
+                "solution[0].verdict: expected one of accepted, wrong_answer",
+            ),
+            (
+                "[chart]",
+                '[[solution]]\npath = "naive.cpp"\nverdict = "accepted"\n\n[chart]',
+                "solution[0].path: no file tiny/naive.cpp",
+            ),
+            (
+                "[chart]",
+                '[[solution]]\npath = "tiny_two.cpp"\nverdict = "accepted"\ntime = 1\n\n[chart]',
+                "solution[0]: unknown key 'time'",
+            ),
         ]
         for old, new, message in faults:
             with self.subTest(fault=new or f"no {old.strip()}"):

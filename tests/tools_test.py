@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The tools against the built solvers: usage: tools_test.py BUILD_DIR [unittest args]."""
 import csv
+import glob
 import hashlib
 import json
 import os
@@ -1954,6 +1955,236 @@ class Judge(PrivateTmp, unittest.TestCase):
                 self.assertEqual(leftovers() - before, set())
 
 
+def first_failing(tests):
+    """The submissions/ folder of a program with these judge verdicts, in test order."""
+    folder = {
+        "accepted": "accepted",
+        "wrong answer": "wrong_answer",
+        "time limit": "time_limit_exceeded",
+    }
+    for t in tests:
+        if t["verdict"] != "accepted":
+            return folder.get(t["verdict"], "run_time_error")
+    return "accepted"
+
+
+class Package(PrivateTmp, unittest.TestCase):
+    """tools/package's packages, judged from their own files; judge on folders of .in/.ans."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="package-test-", dir=BUILD)
+        cls.private_tmp(os.path.join(cls.tmp, "tmp"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.public_tmp()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def runnable(self, source):
+        """A submission's source as a program: C++ compiled here, a script as it is."""
+        if not source.endswith(".cpp"):
+            return source
+        binary = source[:-4]
+        p = subprocess.run(
+            [compiler(), "-std=c++20", "-O2", source, "-o", binary], capture_output=True
+        )
+        self.assertEqual(p.returncode, 0, p.stderr.decode())
+        return binary
+
+    def test_every_submission_gets_its_folders_verdict_and_the_validator_accepts_every_test(self):
+        from concurrent.futures import ThreadPoolExecutor
+
+        # Small sets from tools/testset (one problem's whole set, made by package itself): the
+        # cut-edge cover's status 1, three product-fraction solvers and their faults, and the tier
+        # sum's setter solutions.
+        cases = [("tiersum", None), ("cutedge", 100), ("fracprod", 1000)]
+        for problem, max_size in cases:
+            with self.subTest(problem=problem):
+                package = os.path.join(self.tmp, problem, problem)
+                options = ["--jobs", "2"]
+                if max_size is not None:
+                    tests = os.path.join(self.tmp, problem, "tests")
+                    status, out, err = tool(
+                        "testset", problem, tests, "--no-mutants", "--max-size", str(max_size)
+                    )
+                    self.assertIn(status, (0, 1), err)
+                    options += ["--from", tests]
+                status, out, err = tool("package", problem, package, *options)
+                self.assertEqual(status, 0, out + err)
+                with open(os.path.join(package, "problem.yaml")) as f:
+                    yaml = f.read()
+                self.assertIn(f"\nname: {facts.problem(problem).title}\n", yaml)
+                limit = re.search(
+                    r"^# Suggested time limit: ([0-9.]+) s\. It is 3 times", yaml, re.M
+                )
+                self.assertTrue(limit, yaml)
+
+                # The tests: the set's bytes, the samples first, status 1 apart.
+                if max_size is not None:
+                    with open(os.path.join(tests, "tests.json")) as f:
+                        manifest = json.load(f)
+                    where = {}
+                    for part in ("data/sample", "data/secret", "exit_status_1"):
+                        folder = os.path.join(package, part)
+                        for name in os.listdir(folder) if os.path.isdir(folder) else []:
+                            where[name] = part
+                    self.assertEqual(
+                        sorted(where),
+                        sorted(t["name"] + e for t in manifest["tests"] for e in (".in", ".ans")),
+                    )
+                    for t in manifest["tests"]:
+                        part = where[t["name"] + ".in"]
+                        self.assertEqual(part == "exit_status_1", t["status"] == 1, t)
+                        with open(os.path.join(package, part, t["name"] + ".ans"), "rb") as f:
+                            answer = f.read()
+                        with open(os.path.join(tests, t["name"] + ".out"), "rb") as f:
+                            self.assertEqual(
+                                answer, f.read() if t["status"] == 0 else b"exit status 1\n"
+                            )
+                    self.assertEqual(
+                        [where[t["name"] + ".in"] for t in manifest["tests"] if t["status"] == 0][
+                            :3
+                        ],
+                        ["data/sample", "data/sample", "data/secret"],
+                    )
+
+                validator = os.path.join(package, "input_validators", problem, "validator.py")
+                for path in sorted(glob.glob(os.path.join(package, "*", "*", "*.in"))) + sorted(
+                    glob.glob(os.path.join(package, "exit_status_1", "*.in"))
+                ):
+                    with open(path, "rb") as f:
+                        p = subprocess.run([validator], stdin=f, capture_output=True, timeout=120)
+                    self.assertEqual(p.returncode, 42, (path, p.stderr))
+
+                # Each submission, built here from its source, judged on the package under the
+                # suggested limit: its first failing test's verdict is its folder's.
+                sources = sorted(glob.glob(os.path.join(package, "submissions", "*", "*")))
+                names = [os.path.basename(s) for s in sources]
+                for program in SOLVERS[problem]:
+                    self.assertIn(program + ".cpp", names)
+                self.assertIn(
+                    os.path.join(package, "submissions", "accepted", SOLVERS[problem][0] + ".cpp"),
+                    sources,
+                )
+                if problem == "tiersum":
+                    self.assertEqual(
+                        [s for s in sources if s.endswith(".py")],
+                        [
+                            os.path.join(package, "submissions", "accepted", "closed_form.py"),
+                            os.path.join(package, "submissions", "wrong_answer", "unwrapped.py"),
+                        ],
+                    )
+                copies = os.path.join(self.tmp, problem, "built")
+                shutil.copytree(os.path.join(package, "submissions"), copies)
+
+                def verdict(source):
+                    program = self.runnable(
+                        os.path.join(
+                            copies, os.path.relpath(source, os.path.join(package, "submissions"))
+                        )
+                    )
+                    status, out, err = tool(
+                        "judge", problem, program, package, "--json", "--time", limit.group(1)
+                    )
+                    return status, err, first_failing(json.loads(out)["tests"]) if out else None
+
+                with ThreadPoolExecutor(2) as pool:
+                    for source, (status, err, got) in zip(sources, pool.map(verdict, sources)):
+                        folder = os.path.basename(os.path.dirname(source))
+                        self.assertEqual(
+                            (status, got), (0 if folder == "accepted" else 1, folder), (source, err)
+                        )
+
+    def test_judge_reads_a_folder_of_in_and_ans_and_a_package(self):
+        # The cut-edge cover: a connected graph, and a disconnected one whose answer is status 1.
+        tests = [("1", b"2 1 1 2\n", b"1\n"), ("2", b"4 1 1 2\n", b"exit status 1\n")]
+        bare = [tests[0], ("2", b"4 1 1 2\n", b"")]  # the folder alone says status 1
+        silent = os.path.join(self.tmp, "silent")
+        with open(silent, "w") as f:
+            f.write("#!/bin/sh\ncat >/dev/null\n")
+        os.chmod(silent, 0o755)
+        layouts = [
+            ("plain", tests, ["", ""], ["1", "2"]),
+            ("package", tests, ["data/secret", "exit_status_1"], ["secret/1", "exit_status_1/2"]),
+            ("sample", tests, ["data/sample", "data/secret"], ["sample/1", "secret/2"]),
+            ("bare", bare, ["data/secret", "exit_status_1"], ["secret/1", "exit_status_1/2"]),
+        ]
+        for layout, files, parts, names in layouts:
+            with self.subTest(layout=layout):
+                folder = os.path.join(self.tmp, "judged", layout)
+                for (name, instance, answer), part in zip(files, parts):
+                    os.makedirs(os.path.join(folder, part), exist_ok=True)
+                    for ext, data in ((".in", instance), (".ans", answer)):
+                        with open(os.path.join(folder, part, name + ext), "wb") as f:
+                            f.write(data)
+                results = []
+                for program in ("cutedge_cover", silent):
+                    status, out, err = tool("judge", "cutedge", program, folder, "--json")
+                    self.assertIn(status, (0, 1), err)
+                    results.append(
+                        [(t["name"], t["verdict"], t["reason"]) for t in json.loads(out)["tests"]]
+                    )
+                silent_said = (
+                    "an answer (status 0) where the expected answer gives status 1 (no answer)"
+                )
+                self.assertEqual(
+                    results,
+                    [
+                        [(names[0], "accepted", ""), (names[1], "accepted", "")],
+                        [
+                            (names[0], "wrong answer", "'' where the expected answer gives '1'"),
+                            (names[1], "wrong answer", silent_said),
+                        ],
+                    ],
+                )
+
+    def test_testset_reports_a_setter_solution_whose_verdict_changed(self):
+        # A tree of the project's files whose tier sum expects its unwrapped solution accepted.
+        tree = os.path.join(self.tmp, "tree")
+        os.mkdir(tree)
+        for entry in os.listdir(ROOT):
+            if entry not in ("build", "tiersum"):
+                os.symlink(os.path.join(ROOT, entry), os.path.join(tree, entry))
+        shutil.copytree(os.path.join(ROOT, "tiersum"), os.path.join(tree, "tiersum"))
+        toml = os.path.join(tree, "tiersum", "problem.toml")
+        with open(toml) as f:
+            text = f.read()
+        old = 'path = "solutions/unwrapped.py"\nverdict = "wrong_answer"'
+        self.assertIn(old, text)
+        # And one that answers n = 3 wrongly, the first test, and fails every other: its verdict is
+        # the first failing test's.
+        mixed = os.path.join(tree, "tiersum", "solutions", "mixed.sh")
+        with open(mixed, "w") as f:
+            f.write('#!/bin/sh\nread n m\n[ "$n" = 3 ] && { echo 0; exit 0; }\nexit 3\n')
+        os.chmod(mixed, 0o755)
+        with open(toml, "w") as f:
+            f.write(text.replace(old, old.replace("wrong_answer", "accepted")))
+            f.write('\n[[solution]]\npath = "solutions/mixed.sh"\nverdict = "wrong_answer"\n')
+        p = subprocess.run(
+            [sys.executable, os.path.join(tree, "tools", "testset"), "tiersum"]
+            + [os.path.join(self.tmp, "changed"), "--max-size", "10", "--no-mutants"]
+            + ["--build", BUILD, "--jobs", "2"],
+            capture_output=True,
+            timeout=600,
+        )
+        out = p.stdout.decode()
+        self.assertEqual(p.returncode, 1, out + p.stderr.decode())
+        self.assertEqual(
+            re.findall(r"^solution .*", out, re.M),
+            [
+                "solution tiersum/solutions/closed_form.py: accepted, as expected",
+                "solution tiersum/solutions/unwrapped.py: wrong_answer, NOT accepted as expected"
+                " (test 01: '-9914331306068912428' where tiersum gives '8532412767640639188')",
+                "solution tiersum/solutions/mixed.sh: wrong_answer, as expected",
+            ],
+        )
+        self.assertRegex(
+            out,
+            r"\nsuggested time limit: 1 s \(3 times the reference's largest CPU time, [0-9.]+ s, at least 1 s\)\n",
+        )
+
+
 def running(piece):
     """PIDs of live processes whose command line holds piece."""
     found = []
@@ -2894,6 +3125,7 @@ class Helps(unittest.TestCase):
                 "judge",
                 "validate",
                 "stress",
+                "package",
             )
         ]
         for command in commands + ["tools/blocks", "tests/mutate", "bench/run", "fuzz/run.sh"]:

@@ -120,6 +120,15 @@ class Case:
 
 
 @dataclass(frozen=True)
+class Solution:
+    path: str  # relative to the problem's folder
+    verdict: str  # the folder of a package's submissions/ it belongs in
+
+
+VERDICT_FOLDERS = ("accepted", "wrong_answer", "time_limit_exceeded", "run_time_error")
+
+
+@dataclass(frozen=True)
 class Problem:
     name: str
     title: str
@@ -135,6 +144,7 @@ class Problem:
     divergences: Tuple[Divergence, ...]
     size_label: str  # the x axis of the chart
     cases: Tuple[Case, ...]  # the benchmark cases of the file, without the start-up ones
+    solutions: Tuple["Solution", ...] = ()  # the setter's own, with the verdicts they should get
 
     def kind(self, name):
         for k in self.kinds:
@@ -471,6 +481,15 @@ def _problem(root, name, programs):
     bench.done()
     top.get("tests", dict, required=False)  # the tests' own, read by tests/program_table.py
     top.get("validator", dict, required=False)  # the input's grammar, read by validating.py
+    solutions = []
+    for table in top.tables("solution", required=False):
+        s = Solution(table.get("path", str), table.get("verdict", str))
+        table.done()
+        if not os.path.isfile(os.path.join(root, name, s.path)):
+            table.fail(f"no file {name}/{s.path}", "path")
+        if s.verdict not in VERDICT_FOLDERS:
+            table.fail(f"expected one of {', '.join(VERDICT_FOLDERS)}", "verdict")
+        solutions.append(s)
     top.done()
     return Problem(
         name,
@@ -487,6 +506,7 @@ def _problem(root, name, programs):
         tuple(divergences),
         size_label,
         tuple(cases),
+        tuple(solutions),
     )
 
 
