@@ -282,7 +282,7 @@ class Supervision(unittest.TestCase):
 
 class Hunt(unittest.TestCase):
     def test_a_fresh_seed_finds_every_known_divergence_in_150_instances(self):
-        # A count of instances, not the budget's seconds, so that what is found depends on the seed
+        # A count of instances, not the budget's seconds, so that what is found depends on its seed
         # alone and not on the machine's load; the default budget covers more on a quiet machine.
         import random
 
